@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kestrel::Ads {
+
+// The format of an ad. MREC is the medium rectangle.
+enum class AdType { None, Interstitial, Reward, Banner, MREC };
+
+}  // namespace Kestrel::Ads
