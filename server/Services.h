@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Http.h"
+
+// The services that the server stands in for. Each has one file under routes/.
+namespace server {
+
+void AddTableRoutes(Router& router);
+void AddLevelRoutes(Router& router);
+void AddPlayerRoutes(Router& router);
+void AddLookupRoutes(Router& router);
+
+inline void AddAllRoutes(Router& router) {
+  AddTableRoutes(router);
+  AddLevelRoutes(router);
+  AddPlayerRoutes(router);
+  AddLookupRoutes(router);
+}
+
+}  // namespace server
