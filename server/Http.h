@@ -59,6 +59,7 @@ struct Router {
   // Runs the request's handler. Never throws: a failure becomes an error status.
   Reply Answer(const Request& request) const;
 
+  std::filesystem::path assetsDir;
   std::filesystem::path tablesDir;
   std::filesystem::path dataDir;
   std::vector<Route> routes;

@@ -9,14 +9,16 @@ namespace server {
 namespace {
 
 bool IsSecret(std::string name) {
-  static constexpr std::array kEndings = {"token", "secret", "password", "authorization", "apikey", "signedkey"};
+  static constexpr std::array kEndings = {"token",  "secret",    "password",     "authorization",
+                                          "apikey", "signedkey", "applicationid"};
   std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
   for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
   return name == "key" || std::ranges::any_of(kEndings, [&](const char* ending) { return name.ends_with(ending); });
 }
 
 void MaskSecrets(Json& value) {
-  if (!value.is_structured()) return;
+  // In a parameter of an analytics event, "key" is only the parameter's name.
+  if (!value.is_structured() || value.contains("numeric_value")) return;
   for (auto member : value.items()) {
     if (IsSecret(member.key()) && member.value() != "" && !member.value().is_null()) {
       member.value() = "***";

@@ -9,12 +9,16 @@ void AddTableRoutes(Router& router);
 void AddLevelRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddLookupRoutes(Router& router);
+void AddAnalyticsRoutes(Router& router);
+void AddPromotionRoutes(Router& router);
 
 inline void AddAllRoutes(Router& router) {
   AddTableRoutes(router);
   AddLevelRoutes(router);
   AddPlayerRoutes(router);
   AddLookupRoutes(router);
+  AddAnalyticsRoutes(router);
+  AddPromotionRoutes(router);
 }
 
 }  // namespace server

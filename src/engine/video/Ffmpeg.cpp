@@ -26,7 +26,9 @@ void* FindFunction(std::span<void* const> libraries, const char* name) {
 
 Ffmpeg Load() {
   // The codec and utility libraries come with libavformat.
-  void* const libraries[] = {OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR), OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR), OpenLibrary("swresample", LIBSWRESAMPLE_VERSION_MAJOR)};
+  void* const libraries[] = {OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR),
+                             OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR),
+                             OpenLibrary("swresample", LIBSWRESAMPLE_VERSION_MAJOR)};
   Ffmpeg ffmpeg;
 #define ENGINE_FFMPEG_LOAD(name) ffmpeg.name = reinterpret_cast<decltype(ffmpeg.name)>(FindFunction(libraries, #name));
   ENGINE_FFMPEG_FUNCTIONS(ENGINE_FFMPEG_LOAD)

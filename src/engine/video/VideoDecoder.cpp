@@ -62,7 +62,8 @@ void VideoDecoder::Seek(double seconds) {
 
 bool VideoDecoder::ConvertPicture(const AVFrame& frame) {
   const Ffmpeg& av = Ffmpeg::Get();
-  scaler_ = av.sws_getCachedContext(scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  scaler_ = av.sws_getCachedContext(scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                    width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler_) return false;
   std::uint8_t* const planes[4] = {pixels_.data()};
   const int strides[4] = {width_ * kBytesPerPixel};
@@ -70,7 +71,8 @@ bool VideoDecoder::ConvertPicture(const AVFrame& frame) {
   return true;
 }
 
-// A stream may change its number of channels half way; the resampler must follow, or it reads planes that are not there.
+// A stream may change its number of channels half way; the resampler must follow, or it reads planes that are not
+// there.
 bool VideoDecoder::PrepareResampler(const AVFrame& frame) {
   if (resampler_ && soundChannels_ == frame.ch_layout.nb_channels) return true;
   const Ffmpeg& av = Ffmpeg::Get();
@@ -80,7 +82,8 @@ bool VideoDecoder::PrepareResampler(const AVFrame& frame) {
   AVChannelLayout to{};
   av.av_channel_layout_default(&from, soundChannels_);
   av.av_channel_layout_default(&to, kChannels);
-  av.swr_alloc_set_opts2(&resampler_, &to, AV_SAMPLE_FMT_S16, kSampleRateHz, &from, static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+  av.swr_alloc_set_opts2(&resampler_, &to, AV_SAMPLE_FMT_S16, kSampleRateHz, &from,
+                         static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
   if (resampler_ && av.swr_init(resampler_) < 0) av.swr_free(&resampler_);
   return resampler_ != nullptr;
 }
@@ -92,7 +95,8 @@ void VideoDecoder::AppendSound(const AVFrame& frame, std::vector<std::int16_t>& 
   const std::size_t start = samples.size();
   samples.resize(start + room * kChannels);
   auto* target = reinterpret_cast<std::uint8_t*>(samples.data() + start);
-  const int written = av.swr_convert(resampler_, &target, room, const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+  const int written = av.swr_convert(resampler_, &target, room, const_cast<const std::uint8_t**>(frame.extended_data),
+                                     frame.nb_samples);
   samples.resize(start + std::max(0, written) * kChannels);
 }
 
