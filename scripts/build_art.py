@@ -9,6 +9,9 @@ art/defs.svg. It may carry:
                             {line} filled in (definitions may do the same)
   data-slice="L T R B"      the borders that do not stretch
   data-density="2"          pixels per unit, for what is shown enlarged (or below 1, for soft backdrops)
+
+A sprite can <use> the other sprites of its sheet. A sheet with data-includes="board/chips.svg .." also sees the
+definitions and sprites of those sheets.
 """
 
 import argparse
@@ -78,9 +81,19 @@ def used_definitions(markup, known):
     return "".join(used.values())
 
 
-def read_sheet(path, folder, shared, palettes):
+def drawings(root, palettes):
+    """Everything in a sheet that has a name: its sprites and its definitions."""
+    sprites = dict(pair for sprite in root.findall(f"{{{SVG}}}svg") for pair in variants(sprite, palettes))
+    return {**sprites, **definitions(root, palettes)}
+
+
+def read_sheet(path, source, shared, palettes):
     root = parse(path)
-    known = {**shared, **definitions(root, palettes)}
+    folder = path.parent.relative_to(source).as_posix()
+    known = {}
+    for included in root.get("data-includes", "").split():
+        known.update(drawings(parse(source / included), palettes))
+    known = {**known, **drawings(root, palettes), **shared, **definitions(root, palettes)}
     for element in root.findall(f"{{{SVG}}}svg"):
         box = [float(number) for number in element.get("viewBox", "").split()]
         if len(box) != 4 or not element.get("id"):
@@ -99,7 +112,7 @@ def read_sprites(source):
     shared = definitions(parse(source / "defs.svg"), palettes)
     sprites = {}
     for path in sorted(source.glob("*/**/*.svg")):
-        for sprite in read_sheet(path, path.parent.relative_to(source).as_posix(), shared, palettes):
+        for sprite in read_sheet(path, source, shared, palettes):
             if sprites.setdefault(sprite.name, sprite) is not sprite:
                 raise ArtError(f"{path}: the sprite '{sprite.name}' exists twice")
     return sprites
