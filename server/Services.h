@@ -9,6 +9,7 @@ void AddTableRoutes(Router& router);
 void AddLevelRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddLookupRoutes(Router& router);
+void AddAgeGateRoutes(Router& router);
 void AddAnalyticsRoutes(Router& router);
 void AddPromotionRoutes(Router& router);
 
@@ -17,6 +18,7 @@ inline void AddAllRoutes(Router& router) {
   AddLevelRoutes(router);
   AddPlayerRoutes(router);
   AddLookupRoutes(router);
+  AddAgeGateRoutes(router);
   AddAnalyticsRoutes(router);
   AddPromotionRoutes(router);
 }
