@@ -1,0 +1,67 @@
+#pragma once
+
+namespace Fizzgrove {
+
+// Everything that the game can sell. A value is also the index of its row in the product table. The endings _20 and
+// _50 mark the variants that are sold while a sale coupon of that discount is held.
+enum class StoreProductType {
+  Coin1,
+  Coin2,
+  Coin3,
+  Coin4,
+  Coin5,
+  StarterPack,
+  BoosterPackBomb,
+  BoosterPackHammer,
+  BoosterPackHBomb,
+  BoosterPackVBomb,
+  PeriodEventSeasonalEventPack,
+  CoinPackage_1,
+  CoinPackage_2,
+  CoinPackage_3,
+  CoinPackage_4,
+  CoinPackage_5,
+  StepPackage_1,
+  StepPackage_2,
+  StepPackage_3,
+  StepPackage_4,
+  StepPackage_5,
+  BoosterChristmasEventPack1,
+  BoosterChristmasEventPack2,
+  SpecialOffer_1,
+  SpecialOffer_2,
+  SpecialOffer_3,
+  Halloween_package_1,
+  Halloween_package_2,
+  SaintPatrick_package_1,
+  SaintPatrick_package_2,
+  Coin1_20,
+  Coin2_20,
+  Coin3_20,
+  Coin4_20,
+  Coin5_20,
+  CoinPackage_1_20,
+  CoinPackage_2_20,
+  CoinPackage_3_20,
+  CoinPackage_4_20,
+  CoinPackage_5_20,
+  Coin1_50,
+  Coin2_50,
+  Coin3_50,
+  Coin4_50,
+  Coin5_50,
+  CoinPackage_1_50,
+  CoinPackage_2_50,
+  CoinPackage_3_50,
+  CoinPackage_4_50,
+  CoinPackage_5_50,
+  NoAds,
+  Piggy_Bank,
+  HiddenStarterPack,
+  HiddenNoAds,
+  None,
+};
+
+inline constexpr int kStoreProductCount = static_cast<int>(StoreProductType::None) + 1;
+
+}  // namespace Fizzgrove
