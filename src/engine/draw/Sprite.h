@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+// Where a picture's pixels lie. `uv` has its origin at the texture's top left.
+struct TextureRegion {
+  Texture* texture = nullptr;
+  Rect uv;
+};
+
+// A picture. Those of assets/art last for the whole run and load their pixels when first drawn; hold them as plain
+// pointers. Those made at run time are shared.
+class Sprite : public std::enable_shared_from_this<Sprite> {
+ public:
+  Sprite(std::string name, Vec2 size, Insets borders = {});
+  ~Sprite();
+
+  // "shop/pig"; null when there is none.
+  static const Sprite* Find(std::string_view name);
+  // Rows run from the top, four bytes a pixel.
+  static std::shared_ptr<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
+  // From the bytes of a PNG or JPEG file; null when they do not decode.
+  static std::shared_ptr<Sprite> Decode(std::string_view bytes);
+  // Frees the pixels of the large pictures that the last frame did not draw.
+  static void ReleaseUnused();
+
+  // Replaces the pixels of a picture made by FromPixels.
+  void SetPixels(std::span<const std::uint8_t> rgba);
+
+  const std::string& Name() const { return name_; }
+  Vec2 Size() const { return size_; }
+  const Insets& Borders() const { return borders_; }
+  const TextureRegion& Region() const;
+
+ private:
+  void Load() const;
+
+  std::string name_;
+  Vec2 size_;
+  Insets borders_;
+  mutable TextureRegion region_;
+  mutable std::unique_ptr<Texture> ownTexture_;
+};
+
+}  // namespace engine

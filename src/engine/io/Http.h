@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url = {};
+  HttpFields headers = {};
+  // Sent URL-encoded, or as multipart form data; without fields, `body` is sent as it stands.
+  HttpFields form = {};
+  bool multipart = false;
+  std::string body = {};
+  // When set, a successful reply is kept in this file instead of the response. No other leaves a file.
+  std::filesystem::path downloadTo = {};
+  // Unscaled game time.
+  float timeoutSeconds = 30;
+  std::size_t maxReplyBytes = 32 << 20;
+
+  // Also allows ftp addresses, where PUT uploads the body, making folders as needed, and GET of a folder lists it.
+  bool allowFtp = false;
+  std::string user = {}, password = {};
+  std::vector<std::string> ftpCommands = {};  // Sent first.
+
+  static HttpRequest Get(std::string url) { return {.url = std::move(url)}; }
+  static HttpRequest Post(std::string url, HttpFields form) {
+    return {.method = "POST", .url = std::move(url), .form = std::move(form)};
+  }
+};
+
+struct HttpResponse {
+  // A protocol error is a status of 400 or more.
+  enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+  Result result = Result::InProgress;
+  bool timedOut = false;
+  int status = 0;
+  std::string error;
+  std::string body;
+  HttpFields headers;
+
+  bool Ok() const { return result == Result::Success; }
+  std::string Header(std::string_view name) const;
+};
+
+// A request under way. Awaiting it waits for its end. Dropping the handle does not stop it.
+class HttpTransfer {
+ public:
+  struct State;
+
+  HttpTransfer() = default;
+  explicit HttpTransfer(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  bool IsDone() const;
+  float Progress() const;
+  const HttpResponse& Response() const;
+  // Ends it as a connection error, without its callback.
+  void Abort() const;
+
+  Wait operator co_await() const& {
+    return WaitUntil([this] { return IsDone(); });
+  }
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+// Only https leaves the machine; plain http is for loopback. Certificates are verified, and every request ends, on a
+// later frame. While the setting "offline" is true, all fail as connection errors.
+namespace Http {
+
+HttpTransfer Send(HttpRequest request, Action<const HttpResponse&> onDone = {});
+bool IsWebAddress(std::string_view url);
+bool IsLoopback(std::string_view url);
+
+}  // namespace Http
+}  // namespace engine

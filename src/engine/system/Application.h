@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Action.h"
+
+namespace engine {
+
+// The running program and the device that it runs on.
+namespace Application {
+
+// Where the player's files are kept.
+const std::filesystem::path& DataPath();
+// The folder that holds layouts/, art/, sounds/, texts/ and resources/.
+const std::filesystem::path& AssetPath();
+
+// Ends the run when the frame is over: the behaviours get the quit notice, and the preferences are saved.
+void Quit();
+bool IsQuitting();
+bool IsFocused();
+bool IsPaused();
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
+// Hands an http or https address (or one whose scheme the setting "opener.schemes" lists) to the desktop, never through
+// a shell. Under the test driver it only raises the event. False when the address is refused.
+bool OpenUrl(std::string_view url);
+Event<std::string_view>& OnUrlOpened();
+
+// Made once for each data folder.
+const std::string& DeviceId();
+std::string DeviceModel();
+std::string OperatingSystem();
+int MemoryMegabytes();
+// The user's locale, such as "en" and "US".
+std::string LanguageCode();
+std::string CountryCode();
+
+}  // namespace Application
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/draw/Renderer.h"
+
+namespace engine {
+
+// <image>: a picture that fills its object's rectangle, keeping the sprite's borders unstretched. An element with no
+// size takes the sprite's; one with a colour and no sprite is a plain rectangle.
+// Attributes: fill, fillAmount, preserveAspect, tiled, uvRect, borderScale.
+class Image : public PictureRenderer {
+ public:
+  // Where the filled part begins. The radial ones begin at the top.
+  enum class Fill { None, Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
+  Fill fill = Fill::None;
+  float fillAmount = 1;
+  bool preserveAspect = false;
+  // Repeats the picture at its own size from the bottom left.
+  bool tiled = false;
+  // The part of an endlessly repeated picture that is shown, in pictures, from the bottom left: a reel moves its y.
+  Rect uvRect{0, 0, 1, 1};
+  float borderScale = 1;
+
+  void SetNativeSize();
+
+  void Configure(const Properties& properties) override;
+  void Draw(DrawList& list) override;
+
+ private:
+  bool plain_ = false;
+};
+
+}  // namespace engine

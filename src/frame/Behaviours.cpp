@@ -1,0 +1,9 @@
+#include "frame/Behaviours.h"
+
+#include "engine/layout/Layouts.h"
+
+namespace Fizzgrove {
+
+void RegisterFrameBehaviours() { engine::RegisterBehaviours<>(); }
+
+}  // namespace Fizzgrove

@@ -1,0 +1,9 @@
+#include "play/Behaviours.h"
+
+#include "engine/layout/Layouts.h"
+
+namespace Fizzgrove {
+
+void RegisterPlayBehaviours() { engine::RegisterBehaviours<>(); }
+
+}  // namespace Fizzgrove

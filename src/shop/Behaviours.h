@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fizzgrove {
+
+// Makes this folder's behaviours known to the layouts.
+void RegisterShopBehaviours();
+
+}  // namespace Fizzgrove

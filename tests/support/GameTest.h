@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+
+#include "support/DevServer.h"
+#include "support/Driver.h"
+
+namespace Fizzgrove {
+
+// A test of the running game, with a data folder of its own. It plays offline unless Server() is called before the
+// start. An error that the frame loop catches fails it.
+class GameTest : public testing::Test {
+ protected:
+  GameTest();
+  void TearDown() override;
+
+  // Starts the development server on first use, and points the game at it.
+  DevServer& Server();
+
+  // Plays one run of the game in a child process and quits it; call it again for a restart. Expectations inside count.
+  // The test's own process must not have started the game.
+  void RunGame(const std::function<void()>& play);
+  // The same, but the run ends as if killed: without the quit notice or a last save.
+  void RunGameAndKill(const std::function<void()>& play);
+
+  // The lines logged so far in this run.
+  const std::vector<std::string>& LogLines() const { return logLines_; }
+  bool Logged(std::string_view part) const;
+
+  TempFolder dataDir;
+  Driver game;
+
+ private:
+  void RunInChild(const std::function<void()>& play, bool quit);
+
+  std::optional<DevServer> server_;
+  std::vector<std::string> logLines_;
+};
+
+// The engine is running, with every behaviour and layout known, but no scene is loaded.
+class EngineTest : public GameTest {
+ protected:
+  void SetUp() override;
+};
+
+}  // namespace Fizzgrove
