@@ -19,7 +19,7 @@ class BurstGameSettings {
   static std::string AttributionPurchaseToken() { return Settings::Text("app.attributionPurchaseToken"); }
   static std::string CSLinkURL() { return Settings::Text("app.supportUrl"); }
   // The store's page of an app, but for the app's id at its end.
-  static std::string StoreDetailsURL() { return Settings::Text("app.storeHost") + "/store/apps/details?id="; }
+  static std::string StoreDetailsURL() { return Settings::Text("app.storeHost") + "store/apps/details?id="; }
 };
 
 }  // namespace Fizzgrove

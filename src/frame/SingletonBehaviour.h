@@ -4,7 +4,8 @@
 
 namespace Fizzgrove {
 
-// The base of a behaviour of which there is one. The last to wake is the instance, so an override of Awake calls this one.
+// The base of a behaviour of which there is one. The last to wake is the instance, so an override of Awake calls this
+// one.
 template <class T>
 class SingletonBehaviour : public InjectableBehaviour {
  public:

@@ -45,8 +45,9 @@ struct PopupLayout {
 // The base of every popup window. It holds the actions that it was opened with, zooms in with its children popping in
 // after it, and has the three button handlers, which close the top popup first and then run their action.
 //
-// Buttons named "Close", "OK" and "Negative" get those handlers, unless Awake gave them one. An override of a hook calls
-// the one here. The capitalised fields down to `tweenTimeToOpen` are attributes; docs/layouts.md shows how they are set.
+// Buttons named "Close", "OK" and "Negative" get those handlers, unless Awake gave them one. An override of a hook
+// calls the one here. The capitalised fields down to `tweenTimeToOpen` are attributes; docs/layouts.md shows how they
+// are set.
 class Popup : public InjectableBehaviour {
  public:
   bool UseClosingByBlocker = true;

@@ -46,8 +46,8 @@ class PopupManager : public SingletonBehaviour<PopupManager> {
   Ref<SceneObject> ParentPopupGroup;
   std::string PrefabCombinationBG;
 
-  // Opens it at once, on top. The kind that is on top already is answered as it is; one without a template is logged and
-  // gives nothing.
+  // Opens it at once, on top. The kind that is on top already is answered as it is; one without a template is logged
+  // and gives nothing.
   Ref<Popup> Open(PopupType type, const PopupOptions& options = {});
   template <class T>
   Ref<T> Open(PopupType type, const PopupOptions& options = {}) {

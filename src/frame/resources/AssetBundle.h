@@ -20,7 +20,8 @@ struct AssetBundle {
   void Describe(JsonFields& field) { field("assets", assets); }
 };
 
-// What bundles there are. It is the asset "AssetBundleManifest" of the bundle that is named after the platform's folder.
+// What bundles there are. It is the asset "AssetBundleManifest" of the bundle that is named after the platform's
+// folder.
 struct AssetBundleManifest {
   struct Entry {
     std::string hash;

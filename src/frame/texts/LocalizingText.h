@@ -6,7 +6,8 @@
 
 namespace Fizzgrove {
 
-// Shows the built-in text of a key in the text on its object. A key without a text leaves what is there. Attribute: key.
+// Shows the built-in text of a key in the text on its object. A key without a text leaves what is there. Attribute:
+// key.
 class LocalizingText : public Behaviour {
  public:
   void SetText(std::string_view key);

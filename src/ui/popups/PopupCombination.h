@@ -7,7 +7,8 @@
 namespace Fizzgrove {
 
 // A popup that takes its frame, title and close button from the manager's shared background when it starts. The keys
-// name server texts; the plain texts serve where no key is set. Each field is an attribute; the text "Desc" is optional.
+// name server texts; the plain texts serve where no key is set. Each field is an attribute; the text "Desc" is
+// optional.
 class PopupCombination : public Popup {
  public:
   std::string keyTextTitle, keyTextDesc, strTitle, strDesc;

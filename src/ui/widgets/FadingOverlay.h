@@ -4,8 +4,8 @@
 
 namespace Fizzgrove {
 
-// The base of an overlay that fades a panel in and out. Its object is active from the start of a fade-in to the end of a
-// fade-out.
+// The base of an overlay that fades a panel in and out. Its object is active from the start of a fade-in to the end of
+// a fade-out.
 class FadingOverlay : public Behaviour {
  public:
   enum class FadeState { None, FadeIn, FadeOut };
