@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Fizzgrove {
+
+enum class BannerType { BannerNone = -1, BannerUpdate, GettingToken, CompleteQuest, Max };
+
+}  // namespace Fizzgrove

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "play/popups/RewardBoxProbData.h"
+#include "ui/Popup.h"
+
+namespace Fizzgrove {
+
+class DailyQuestManager;
+
+// Three closed boxes for the first clear of a hard level. The first opens for free, the others for coins or, for a
+// seasoned player who has never paid, for an ad. Attribute: openAll, which adds a report when both are opened at once.
+class PopupBonusLevelClearReward : public Popup {
+ public:
+  static constexpr int PRICE_COIN_FOR_OPEN = 3;
+  static constexpr int PRICE_COIN_FOR_OPEN_ALL = 5;
+
+  void OnOpenRewardBox(int index);
+  void OnOpenAll();
+
+  void Configure(const Properties& properties) override;
+  void Awake() override;
+  void Start() override;
+  void OnEventClose() override;
+
+ private:
+  struct Box {
+    Ref<SceneObject> button, opening, highlight, price;
+    bool closed = true;
+  };
+
+  // Opens the coin shop and answers false when the player has too few.
+  static bool Pay(int price);
+  void OpenRewardBox(int index, bool openByCoin, bool isLast = false);
+  Routine openAnimationBox(int listIndex, RewardBoxProbData prize);
+  void ShowPrize(const Box& box, const RewardBoxProbData& prize);
+  void OfferTheRest();
+
+  Inject<DailyQuestManager> _dailyQuestManager;
+  std::vector<Box> boxes_;
+  Ref<SceneObject> buttonOpenAll, ObjCloseButton;
+  int remainRewardBoxCount = 3;
+  bool openAll = false;
+  bool IsPriceTypeAD = false;
+  bool isAnimate = false;
+};
+
+}  // namespace Fizzgrove
