@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+
+namespace platform {
+
+// The service that collects the exceptions which the game survives.
+class ICrashReporting {
+ public:
+  virtual ~ICrashReporting() = default;
+
+  virtual void LogException(const std::exception& error) = 0;
+};
+
+ICrashReporting& CrashReporting();
+
+}  // namespace platform
