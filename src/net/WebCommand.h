@@ -1,0 +1,91 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/Prelude.h"
+#include "net/PacketBase.h"
+
+namespace Fizzgrove {
+
+// One exchange with the game server. NetworkManager packs it, posts it, unpacks its reply and completes it.
+class WebCommandBase {
+ public:
+  virtual ~WebCommandBase() = default;
+
+  virtual void Pack();
+  virtual void UnPack(bool compressed) = 0;
+  virtual void Complete() = 0;
+  HttpRequest ToHttpRequest() const;
+
+  std::string URL;
+  std::string SubUrl;
+  bool requestBodyJson = false;
+  bool IsRetComressed = false;
+  std::shared_ptr<ReqPacketBase> reqBase;
+  std::string RequestString;
+  std::string ResponseByteData;
+  std::string ResponseStringData;
+
+ protected:
+  enum class Style { JsonBody, Form, TestMapToolForm, MapToolForm };
+
+  WebCommandBase(std::string subUrl, std::shared_ptr<ReqPacketBase> req, Style style);
+  // Leaves the reply in ResponseStringData. False when there is none.
+  bool ReadText(bool compressed);
+  static void LogUnreadable(std::string_view why);
+  void LogOwnerGone() const;
+  void LogReportedError() const;
+};
+
+// A command whose reply is the record T.
+template <class T>
+class WebCommand : public WebCommandBase {
+ public:
+  using NetReqCompleteHandler = Fizzgrove::NetReqCompleteHandler<T>;
+
+  static auto MakeCommand(std::string subUrl, const auto& req, NetReqCompleteHandler callback = {}) {
+    return Make(std::move(subUrl), req, Style::JsonBody, callback);
+  }
+  static auto MakeForm(std::string subUrl, const auto& req, NetReqCompleteHandler callback = {},
+                       bool testMapTool = false) {
+    return Make(std::move(subUrl), req, testMapTool ? Style::TestMapToolForm : Style::Form, callback);
+  }
+  static auto MakeFormForMapTool(std::string subUrl, const auto& req, NetReqCompleteHandler callback) {
+    return Make(std::move(subUrl), req, Style::MapToolForm, callback);
+  }
+
+  void UnPack(bool compressed) override {
+    if (!ReadText(compressed)) return;
+    res = Json::Parse<T>(ResponseStringData);
+    if (!res) return LogUnreadable("not the JSON of a " + TypeName(typeid(T)));
+    res->originalJson = ResponseStringData;
+  }
+
+  void Complete() override {
+    if (!OnComplete) return;
+    if (OnComplete.OwnerIsGone()) return LogOwnerGone();
+    if constexpr (std::derived_from<T, IPacketBaseError>) {
+      if (res && res->IsError() && res->crypt_fail <= 0) return LogReportedError();
+    }
+    OnComplete(res ? &*res : nullptr);
+  }
+
+  NetReqCompleteHandler OnComplete;
+  std::optional<T> res;
+
+ private:
+  using WebCommandBase::WebCommandBase;
+
+  template <std::derived_from<ReqPacketBase> Request>
+  static std::shared_ptr<WebCommand> Make(std::string subUrl, const Request& req, Style style,
+                                          NetReqCompleteHandler callback) {
+    std::shared_ptr<WebCommand> command(new WebCommand(std::move(subUrl), std::make_shared<Request>(req), style));
+    command->OnComplete = std::move(callback);
+    return command;
+  }
+};
+
+}  // namespace Fizzgrove

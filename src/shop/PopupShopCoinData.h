@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/IPopupData.h"
+
+namespace Fizzgrove {
+
+struct PopupShopCoinData : IPopupData {
+  explicit PopupShopCoinData(bool hideCurrencyMenuOnClose) : HideCurrencyMenuOnClose(hideCurrencyMenuOnClose) {}
+
+  // False leaves the coin counter over the popups when the shop closes.
+  bool HideCurrencyMenuOnClose;
+};
+
+}  // namespace Fizzgrove

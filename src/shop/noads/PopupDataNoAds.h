@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/IPopupData.h"
+
+namespace Fizzgrove {
+
+struct PopupDataNoAds : IPopupData {
+  explicit PopupDataNoAds(bool openedByInterstitialAds) : OpenedByInterstitialAds(openedByInterstitialAds) {}
+
+  bool OpenedByInterstitialAds;
+};
+
+}  // namespace Fizzgrove
