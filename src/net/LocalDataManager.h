@@ -8,7 +8,7 @@
 
 namespace Fizzgrove {
 
-enum class SystemLanguage;
+enum class Language;
 
 // The form of a table file: the Base64 text of its JSON under AES-256, with the key of the setting "tableKey".
 struct DataEncryption {
@@ -47,7 +47,7 @@ struct LocalDataManager {
   static std::string FileNameOf(const std::string& tableName);
   // A damaged file counts as missing.
   static bool ExistLocalTableFile(const std::string& tableName);
-  static std::string GetLangFileName(SystemLanguage language);
+  static std::string GetLangFileName(Language language);
   static std::string RemoveFileNameExtension(const std::string& fileName);
 };
 

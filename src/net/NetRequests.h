@@ -30,8 +30,9 @@ struct NetRequestLevelClearRateLog : NetRequestBase {
                                 NetReqCompleteHandler<ResPacketLevelClearRateLog> callback);
   // Sends nothing for a game key of -1.
   static void RequestLevelClear(int gid, int used_move, int gamekey, bool isClear, bool isPay,
-                                const std::string& ingaBooster, int leftMove, const std::array<std::string, 4>& goalName,
-                                const std::array<int, 4>& goalLeft, int continueCnt);
+                                const std::string& ingaBooster, int leftMove,
+                                const std::array<std::string, 4>& goalName, const std::array<int, 4>& goalLeft,
+                                int continueCnt);
 };
 
 struct NetRequestLoadGameData : NetRequestBase {

@@ -151,8 +151,8 @@ struct ReqPacketSaveGameData : ReqPacketMapToolLevel {
   int res_star = 0;
   int star_point_1 = 0, star_point_2 = 0, star_point_3 = 0;
   std::string type;  // "IN" for a new level, else "UP"
-  WIRE_FIELDS_AFTER(ReqPacketMapToolLevel, collect_data, game_mode, map_count, map_mode, move_count, res_level, res_star,
-                    star_point_1, star_point_2, star_point_3, type)
+  WIRE_FIELDS_AFTER(ReqPacketMapToolLevel, collect_data, game_mode, map_count, map_mode, move_count, res_level,
+                    res_star, star_point_1, star_point_2, star_point_3, type)
 };
 
 // A `mid` of 0 appends the board to its level.

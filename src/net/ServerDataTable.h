@@ -21,7 +21,7 @@ class DailyQuestManager;
 class IChristmasEventManager;
 class IInterstitialAdConditionDataManager;
 struct ResPacketLoadGameTable;
-enum class SystemLanguage;
+enum class Language;
 
 // What fills the tags of a server text.
 struct LangParams {
@@ -131,7 +131,7 @@ class ServerDataTable : public SingletonBehaviour<ServerDataTable> {
   static int GetLimitLevel() { return MAX_LEVEL; }
 
   // ---- The server's texts. An unknown key gives the empty text.
-  static std::string GetLangCode(SystemLanguage language);
+  static std::string GetLangCode(Language language);
   static std::string GetLangCode();
   void LoadLangTable(const std::vector<PacketDataLanguageData>& rows);
   void LoadLangTableFromLocalFile();

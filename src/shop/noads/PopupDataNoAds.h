@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/IPopupData.h"
+#include "ui/Popup.h"
 
 namespace Fizzgrove {
 
