@@ -1,0 +1,39 @@
+#include "events/season/ServerDataPartyTime.h"
+
+#include <cmath>
+#include "data/PlayerDataManager.h"
+#include "data/StoredTime.h"
+
+namespace Fizzgrove {
+
+bool ServerDataPartyTime::IsEventTime() const {
+  if (!_partyTimeOnOff || PlayerDataManager::Instance().CurrentLevelNo <= _partyTimeStartLevel) return false;
+  if (IsUnLimit()) return true;
+  const double hours = (Clock::UtcNow() - StartTime).TotalHours();
+  return hours > 0 && std::fmod(hours, CycleHours()) < _partyTimeProgressTime;
+}
+
+// The start of the present cycle, whose running hours may be over already.
+void ServerDataPartyTime::SetStartTime() {
+  const DateTime fallback = StoredTime::Parse(DefaultPartyTimeStartDateTime).value_or(DateTime::Max());
+  const DateTime anchor = StoredTime::Parse(_partyTimeStartDateTime).value_or(fallback);
+  const double hours = std::trunc((Clock::UtcNow() - anchor).TotalHours());
+  const double cycles = CycleHours() == 0 ? 0 : std::trunc(hours / CycleHours());
+  StartTime = anchor.AddHours(cycles * CycleHours());
+}
+
+void ServerDataPartyTime::SetEndTime() { EndTime = StartTime.AddHours(_partyTimeProgressTime); }
+
+void ServerDataPartyTime::Parse(const Options& options) {
+  SetOptionValue(options, "PARTY_TIME_ONOFF", _partyTimeOnOff);
+  SetOptionValue(options, "PARTY_TIME_START_LEVEL", _partyTimeStartLevel);
+  SetOptionValue(options, "PARTY_TIME_PROGRESS_TIME", _partyTimeProgressTime);
+  SetOptionValue(options, "PARTY_TIME_PROGRESS_COOL_TIME", _partyTimeProgressCoolTime);
+  SetOptionValue(options, "PARTY_TIME_MOVE_DECREASE_COUNT", _partyTimeMoveDecreaseCount);
+  SetOptionValue(options, "PARTY_TIME_PROGRESS_STARTDATETIME", _partyTimeStartDateTime);
+  SetOptionValue(options, "PARTY_TIME_LEVEL_CONSECUTIVE_FAILURES_AD", _levelFailureCountForFreeGoalAd);
+  SetOptionValue(options, "PARTY_TIME_LEVEL_FAILED_MAX_AD", _maxAvailableAdCountForKeepGoalCount);
+  UpdateWindow();
+}
+
+}  // namespace Fizzgrove
