@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/AnimationObject.h"
+#include "board/spawn/SpawnStringEffectType.h"
 #include "level/CollectBlockType.h"
 #include "level/IBlockType.h"
 
@@ -46,11 +47,17 @@ class BlockInterface : public AnimationObject {
   bool TakeHitOfThisEvent();
   // Crushes the block and opens its cell to falling chips. The object stays.
   void LeaveCell();
+  // Hides the block and shows an effect in its place for that long. The block stays hidden.
+  Routine StandIn(SpawnStringEffectType effect, float seconds);
 
  private:
   int eventCountBorn = 0;
 };
 
+// Counts a piece of that goal at once, without a flight to the HUD.
+void CollectAtOnce(CollectBlockType goal);
+// Flies a piece to its goal, where it is counted and goes back to its pool, or is destroyed if it has none.
+void ThrowToGoal(Ref<SceneObject> piece, CollectBlockType goal, float startDelay = 0.1f);
 // Tells the in-level analytics of a step towards a goal, if the level still has that goal.
 void ReportGoalProgress(CollectBlockType goal);
 

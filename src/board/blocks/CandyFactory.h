@@ -33,6 +33,7 @@ class CandyFactory : public BlockInterface {
   void SetMissingFills(int count);
   std::vector<Ref<Slot>> FindTargets() const;
   Routine SpreadJam(bool isExplode, bool beInterval);
+  Routine ThrowJam(int drops, bool beInterval);
   Routine ThrowJamDrop(Ref<Slot> targetSlot);
 
   std::vector<Ref<SceneObject>> listObjDropEffect;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 
-#include "board/SpawnStringGamePlaying.h"
+#include "board/spawn/SpawnStringGamePlayingType.h"
 #include "board/blocks/BlockInterface.h"
 #include "frame/Side.h"
 
@@ -49,6 +47,7 @@ class Crow : public BlockInterface {
   Vec2 Facing(float scale) const { return {dir == Side::Right ? -scale : scale, scale}; }
 
  private:
+  void MoveInto(Ref<Slot> neighbour);
   void FlyOff();
 };
 

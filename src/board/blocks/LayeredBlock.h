@@ -18,6 +18,9 @@ class LayeredBlock : public BlockInterface {
   void Configure(const Properties& properties) override;
 
  protected:
+  static constexpr float kCrumbSeconds = 1;  // For which a broken block must stay, to show its crumbs.
+
+  void ShowLevel();
   // Takes off a layer and shows what is left.
   void LoseLayer();
 

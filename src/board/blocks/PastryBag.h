@@ -29,14 +29,11 @@ class PastryBag : public BlockInterface {
 
  private:
   Routine DoShotChocolate();
-  Routine ThrowChocolateDrop(Vec2 targetPos);
   Routine StunnedByCrush();
   Routine EndStun();
   Routine CrushByMagicHammer();
-  Vec2 EffectPosition() const;
 
   Vec2 PosOffset{1.7f, 10};
-  Vec2 effectPosOffset{0};
   Ref<SceneObject> mObjCrushedEffect;  // The loop of the stun.
   Ref<SceneObject> objCrushedEffect;   // Its look after the hammer.
   RoutineHandle shotCoroutine;

@@ -42,8 +42,6 @@ class BombMixEffect : public Chip {
   void BeginBlast();
   void LockDrop();
   void ReleaseCells();
-  void StartRainbowHum();
-  void EndRainbowHum();
 
   Ref<Slot> home_;
   BoardPosition cell_;
@@ -52,7 +50,6 @@ class BombMixEffect : public Chip {
  private:
   std::vector<Ref<Slot>> lockGravitySlots_;
   bool locksDrop_ = false;
-  Sound loopSound;
 };
 
 }  // namespace Fizzgrove

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "board/combinations/BombMixEffect.h"
+#include "board/combinations/RainbowMixEffect.h"
 #include "level/Powerup.h"
 
 namespace Fizzgrove {
 
 // A rainbow bomb with another special: every plain chip of that colour becomes such a special, and all of them go off.
-class RainbowBombMixEffect : public BombMixEffect {
+class RainbowBombMixEffect : public RainbowMixEffect {
  public:
   Powerup targetBomb = Powerup::SimpleBomb;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/combinations/BombMixEffect.h"
+#include "board/combinations/RainbowMixEffect.h"
 
 namespace Fizzgrove {
 
 // A rainbow bomb going off: it throws a spark at every chip of the colour `targetId`, or of the commonest for -1.
-class RainbowChipMixEffect : public BombMixEffect {
+class RainbowChipMixEffect : public RainbowMixEffect {
  protected:
   Routine MixEffect() override;
 

@@ -9,10 +9,14 @@ namespace Fizzgrove {
 class WingMixEffect : public BombMixEffect {
  protected:
   void TakeOff();
-  // Ends when the wing has landed, and sets `landing_`. With nothing to aim at, that is the effect's own cell.
-  Routine FlyWing();
+  void LaunchWing();
+  Wait WingsLanded() const;
 
+  // Where the last wing landed. With nothing to aim at, that is the cell of the swap.
   BoardPosition landing_;
+
+ private:
+  int wingsInAir_ = 0;
 };
 
 }  // namespace Fizzgrove

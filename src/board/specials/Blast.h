@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "board/ScoreType.h"
@@ -11,7 +10,6 @@
 
 namespace Fizzgrove {
 
-class Slot;
 
 enum class Axis { Row, Column };
 
@@ -20,7 +18,6 @@ constexpr std::array<Side, 2> SidesOf(Axis axis) {
   return axis == Axis::Row ? std::array{Side::Left, Side::Right} : std::array{Side::Top, Side::Bottom};
 }
 
-BoardPosition CellOf(const Slot& slot);
 BoardPosition StepsFrom(BoardPosition cell, Side side, int steps);
 bool HasJelly(BoardPosition cell);
 // The side that an offset points to most; a diagonal draws one of its two.

@@ -9,9 +9,6 @@ class Slot;
 // A wing: it flies on a curve to a reserved cell and crushes it. The board does not wait for it.
 class Chip2x2Homing : public Behaviour {
  public:
-  // True while a wing flies, or a combination still works where its wing landed.
-  static bool AnyInFlight();
-
   void Init(Ref<Slot> targetSlot, int colorID, bool isPaint, Action<Ref<Slot>> onComplete);
 
   void OnDespawned() override;

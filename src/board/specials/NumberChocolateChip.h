@@ -16,6 +16,7 @@ class NumberChocolateChip : public Chip {
   void Initialize(int colorId, int order);
   Routine DestroyChipFunction(bool isCombine) override;
   void Awake() override;
+  void OnDespawned() override;
 };
 
 }  // namespace Fizzgrove

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/chips/Chip.h"
+#include "board/spawn/SpawnStringBlockType.h"
 
 namespace Fizzgrove {
 
@@ -12,8 +13,8 @@ class SpecialChip : public Chip {
 
  protected:
   // Shows `effect` on the chip for `seconds`, and keeps the chip from falling for the first `pinnedSeconds` of them.
-  void PlayCreateEffect(Ref<SceneObject> effect, float pinnedSeconds, float seconds);
-  // Pins and hides the chip, and keeps the board busy until IsMatching is cleared.
+  void PlayCreateEffect(SpawnStringBlockType effect, float pinnedSeconds, float seconds);
+  // Pins and hides the chip, and keeps the board busy until it is back in its pool.
   void BeginGoingOff();
 
  private:

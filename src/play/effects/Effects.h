@@ -2,26 +2,18 @@
 
 #include <string_view>
 
-#include "board/SpawnStringEffect.h"
-#include "board/SpawnStringGamePlaying.h"
+#include "board/spawn/SpawnStringEffectType.h"
 #include "frame/Prelude.h"
 
 namespace Fizzgrove {
 
-// Short ways to show the board's pooled effects. All of them do nothing with an effect that a pool did not supply.
+// Ways of showing pooled effects that several pieces share.
 namespace Effects {
 
-inline constexpr float kUntilReturned = 0;
+// Shows an effect that follows `parent`, and takes it back after that many seconds.
+Ref<SceneObject> ShowOn(SpawnStringEffectType type, Ref<SceneObject> parent, float seconds);
 
-// Puts a spawned effect at a world position, and returns it to its pool after `seconds`.
-Ref<SceneObject> Place(Ref<SceneObject> effect, Vec2 position, float seconds = kUntilReturned);
-Ref<SceneObject> Play(SpawnStringEffectType type, Vec2 position, float seconds = kUntilReturned);
-Ref<SceneObject> Play(SpawnStringGamePlayingType type, Vec2 position, float seconds = kUntilReturned);
-// Makes the effect follow `parent`, which must outlive it or return it.
-Ref<SceneObject> Attach(Ref<SceneObject> effect, Ref<SceneObject> parent);
-void Return(Ref<SceneObject> effect, float delaySeconds = 0);
-
-// Carries a thrown drop on a high arc for one second.
+// Throws a drop from just above `thrower`, on a high arc that takes one second. The drop returns to its pool soon after.
 Routine Lob(Ref<SceneObject> drop, Vec2 thrower, Vec2 target);
 
 // "red" to "purple", as the names of the pictures have them; red for any other id.

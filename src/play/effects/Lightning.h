@@ -22,6 +22,9 @@ class Lightning : public Behaviour {
   void Update() override;
 
  private:
+  // Takes the positions of the ends; false once either has gone.
+  bool Follow();
+  void Draw();
   Routine FadeOut();
 
   Vec2 a{0}, b{0};

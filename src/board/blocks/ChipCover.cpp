@@ -1,0 +1,29 @@
+#include "board/blocks/ChipCover.h"
+
+#include "board/BusyHold.h"
+#include "board/Slot.h"
+#include "board/cells/SlotGravity.h"
+#include "play/GameMain.h"
+
+namespace Fizzgrove {
+
+void ChipCover::Initialize() {
+  BlockInterface::Initialize();
+  gravity = slot->slotGravity;
+  gravity->SetEnabled(false);
+}
+
+void ChipCover::OnDestroy() {
+  if (gravity) gravity->SetEnabled(true);
+}
+
+Routine ChipCover::Uncover(float seconds) {
+  // The chips that it lets fall belong to this turn.
+  const BusyHold busy(&GameMain::matching);
+  co_await WaitSeconds(seconds);
+  LeaveCell();
+  GameMain::main->CheckRescueGingerMan(slot->x, slot->y);
+  Destroy(object());
+}
+
+}  // namespace Fizzgrove
