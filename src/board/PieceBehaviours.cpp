@@ -47,10 +47,17 @@
 namespace Fizzgrove {
 
 void RegisterPieceBehaviours() {
-  RegisterBehaviours<CandyFactory, ChocolateJail, ConnectionObj, Crow, Crunky, Dig, DigBlank, FruitsBox, FruitsBoxDragEnable, GreenSlimeChild, GreenSlimeParent, MagicalCrow, MilkCarton, NumberChocolateBlock, PastryBag, Pocket, RescueFriend, Ribbon, RockCandy, SpriteDrink, Yarn>();
-  RegisterBehaviours<Chip2x2, Chip2x2Homing, ColorHBomb, ColorVBomb, NumberChocolateChip, OreoCracker, RainbowBomb, SimpleBomb>();
-  RegisterBehaviours<SimpleHBombMixEffect, SimpleVBombMixEffect, Chip2x2Chip2x2MixEffect, Chip2x2HVBombMixEffect, Chip2x2SimpleBombMixEffect, HVBombMixEffect, RainbowBombMixEffect, RainbowChipMixEffect, RainbowRainbowMixEffect, SimpleSimpleMixEffect>();
-  RegisterBehaviours<AnimationController, AnimationBoardLine, AnimationBringdownEntry, AnimationBringdownExit, AnimationGingermanUnderTile, AnimationMarzipathExit, AnimationMilk, AnimationRailPortal, GetBlockEffect, Lightning, ParticleEffect, ParticleEffectIncChildren, ScoreEffect>();
+  RegisterBehaviours<CandyFactory, ChocolateJail, ConnectionObj, Crow, Crunky, Dig, DigBlank, FruitsBox,
+                     FruitsBoxDragEnable, GreenSlimeChild, GreenSlimeParent, MagicalCrow, MilkCarton,
+                     NumberChocolateBlock, PastryBag, Pocket, RescueFriend, Ribbon, RockCandy, SpriteDrink, Yarn>();
+  RegisterBehaviours<Chip2x2, Chip2x2Homing, ColorHBomb, ColorVBomb, NumberChocolateChip, OreoCracker, RainbowBomb,
+                     SimpleBomb>();
+  RegisterBehaviours<SimpleHBombMixEffect, SimpleVBombMixEffect, Chip2x2Chip2x2MixEffect, Chip2x2HVBombMixEffect,
+                     Chip2x2SimpleBombMixEffect, HVBombMixEffect, RainbowBombMixEffect, RainbowChipMixEffect,
+                     RainbowRainbowMixEffect, SimpleSimpleMixEffect>();
+  RegisterBehaviours<AnimationController, AnimationBoardLine, AnimationBringdownEntry, AnimationBringdownExit,
+                     AnimationGingermanUnderTile, AnimationMarzipathExit, AnimationMilk, AnimationRailPortal,
+                     GetBlockEffect, Lightning, ParticleEffect, ParticleEffectIncChildren, ScoreEffect>();
 }
 
 }  // namespace Fizzgrove

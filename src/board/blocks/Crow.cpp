@@ -18,7 +18,8 @@ void Crow::Configure(const Properties& properties) {
 
 const Crow::Breed& Crow::breed() const {
   using enum SpawnStringGamePlayingType;
-  static constexpr Breed kBreed{CollectBlockType::Crow, IdleAnimationType::Crow, CrowMove, CrowBeAttacked, CrowRemove, 0.9f, 0.0833f};
+  static constexpr Breed kBreed{
+      CollectBlockType::Crow, IdleAnimationType::Crow, CrowMove, CrowBeAttacked, CrowRemove, 0.9f, 0.0833f};
   return kBreed;
 }
 
@@ -63,7 +64,9 @@ Routine Crow::TradePlaces(Ref<Slot> neighbour) {
   SoundSFX::PlayCap(SFXIndex::CrowMove);
   if (const auto bird = SpawnStringGamePlaying::Show(breed().move, object()->Position(), kSeconds)) {
     bird->SetLocalScale(Facing(1));
-    Tweens::Move(bird, neighbour->Position(), kSeconds - breed().takeOffSeconds).SetDelay(breed().takeOffSeconds).SetEase(Ease::Linear);
+    Tweens::Move(bird, neighbour->Position(), kSeconds - breed().takeOffSeconds)
+        .SetDelay(breed().takeOffSeconds)
+        .SetEase(Ease::Linear);
   }
   const Tween slide = Tweens::Move(chosen->object(), slot->Position(), kSeconds).SetEase(Ease::Linear);
   co_await WaitSeconds(kSeconds);

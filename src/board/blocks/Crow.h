@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "board/spawn/SpawnStringGamePlayingType.h"
 #include "board/blocks/BlockInterface.h"
+#include "board/spawn/SpawnStringGamePlayingType.h"
 #include "frame/Side.h"
 
 namespace Fizzgrove {

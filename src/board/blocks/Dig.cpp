@@ -24,16 +24,20 @@ struct Find {
 
 constexpr Find kFinds[] = {
     {IBlockType::Digging_HP1_Collect, SpawnStringGamePlayingType::EffectDiggingCollect, CollectBlockType::DiggingCandy},
-    {IBlockType::Digging_HP1_Treasure_G1, SpawnStringGamePlayingType::EffectDiggingCollectTreasureG1, CollectBlockType::DiggingTreasure_G1},
-    {IBlockType::Digging_HP1_Treasure_G2, SpawnStringGamePlayingType::EffectDiggingCollectTreasureG2, CollectBlockType::DiggingTreasure_G2},
-    {IBlockType::Digging_HP1_Treasure_G3, SpawnStringGamePlayingType::EffectDiggingCollectTreasureG3, CollectBlockType::DiggingTreasure_G3},
+    {IBlockType::Digging_HP1_Treasure_G1, SpawnStringGamePlayingType::EffectDiggingCollectTreasureG1,
+     CollectBlockType::DiggingTreasure_G1},
+    {IBlockType::Digging_HP1_Treasure_G2, SpawnStringGamePlayingType::EffectDiggingCollectTreasureG2,
+     CollectBlockType::DiggingTreasure_G2},
+    {IBlockType::Digging_HP1_Treasure_G3, SpawnStringGamePlayingType::EffectDiggingCollectTreasureG3,
+     CollectBlockType::DiggingTreasure_G3},
 };
 
 constexpr int kExtraMoves = 5;
 constexpr int kBlastColor = 0;
 
 const Find* FindIn(IBlockType type) {
-  const auto found = std::ranges::find_if(kFinds, [type](const Find& find) { return IsBetween(type, find.lastLayer, find.lastLayer + 2); });
+  const auto found = std::ranges::find_if(
+      kFinds, [type](const Find& find) { return IsBetween(type, find.lastLayer, find.lastLayer + 2); });
   return found == std::end(kFinds) ? nullptr : found;
 }
 
@@ -89,7 +93,8 @@ Routine Dig::Break() {
 void Dig::Explode() const {
   ShowAreaBlast(kBlastColor, object()->Position(), 1);
   SpawnStringEffect::Show(SpawnStringEffectType::SmallCandyBombMixRemoveRed + kBlastColor, object()->Position(), 1);
-  constexpr BoardPosition kOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+  constexpr BoardPosition kOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1},
+                                        {0, 1},   {1, 1},  {2, 0},  {-2, 0}, {0, 2}, {0, -2}};
   const Blast blast{.colorId = kBlastColor, .paintsJelly = slot->IsPaintedJelly};
   for (const BoardPosition offset : kOffsets) blast.Hit(slot->Cell() + offset, FindRollingDirection(offset));
   Blast::HitOrigin(slot->Cell(), ScoreType::CrushItem3x3);
@@ -105,7 +110,8 @@ void Dig::BlastColumn() const {
 }
 
 void Dig::GiveMoves() const {
-  CPanelGameUI::Instance()->ThrowPurchasedItemEffectForDigging(SpawnStringEffectType::SuccessBuyMove, kExtraMoves, slot->Position());
+  CPanelGameUI::Instance()->ThrowPurchasedItemEffectForDigging(SpawnStringEffectType::SuccessBuyMove, kExtraMoves,
+                                                               slot->Position());
   GameMain::main->IsGettingItem = true;
 }
 

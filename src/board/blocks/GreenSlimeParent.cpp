@@ -86,7 +86,8 @@ Routine GreenSlimeParent::ShowGrowth(Ref<Slot> target) {
   std::array ways{0, 1, 2, 3};
   Random::Visuals().Shuffle(ways);
   for (const int way : ways) {
-    const Ref<Slot> source = BoardManager::main->GetNearSlot(target->x, target->y, Utils::MirrorSide(Utils::straightSides[way]));
+    const Ref<Slot> source =
+        BoardManager::main->GetNearSlot(target->x, target->y, Utils::MirrorSide(Utils::straightSides[way]));
     if (!HoldsSlime(source)) continue;
     const Ref<SceneObject> child = source->block.As<GreenSlimeChild>() ? source->block->object() : nullptr;
     Utils::DisableAllSpriteRenderer(child);
@@ -113,7 +114,8 @@ Routine GreenSlimeParent::StunnedByCrush() {
   SoundSFX::PlayCap(SFXIndex::GreenSlimeParentHit);
   co_await StandIn(Effect::GreenSlimeParentStunStart, 0.167f);
   SoundSFX::PlayCap(SFXIndex::GreenSlimeParentStun);
-  if (!isCrushed) objCrushedEffect = SpawnStringEffect::GetSpawnEffectObject(Effect::GreenSlimeParentStunLoop, object());
+  if (!isCrushed)
+    objCrushedEffect = SpawnStringEffect::GetSpawnEffectObject(Effect::GreenSlimeParentStunLoop, object());
   isEffecting = false;
 }
 

@@ -10,14 +10,21 @@ namespace Fizzgrove {
 namespace {
 
 bool IsPrey(const Chip& chip) {
-  return !chip.targetAttakMagicCrow && chip.chipType != ChipType::SimpleChip && chip.chipType != ChipType::BringDown && chip.destroyable;
+  return !chip.targetAttakMagicCrow && chip.chipType != ChipType::SimpleChip && chip.chipType != ChipType::BringDown &&
+         chip.destroyable;
 }
 
 }  // namespace
 
 const Crow::Breed& MagicalCrow::breed() const {
   using enum SpawnStringGamePlayingType;
-  static constexpr Breed kBreed{CollectBlockType::MagicalCrow, IdleAnimationType::MagicalCrow, MagicalCrowMove, MagicalCrowBeAttacked, MagicalCrowRemove, 0.8f, 0};
+  static constexpr Breed kBreed{CollectBlockType::MagicalCrow,
+                                IdleAnimationType::MagicalCrow,
+                                MagicalCrowMove,
+                                MagicalCrowBeAttacked,
+                                MagicalCrowRemove,
+                                0.8f,
+                                0};
   return kBreed;
 }
 
@@ -32,7 +39,8 @@ Routine MagicalCrow::DoMoveCrow() {
   }
   // By the next frame every other crow has made its first choice.
   co_await NextFrame();
-  const Ref<Slot> neighbour = FaceNeighbour([](const Chip& chip) { return !chip.isLockOnCrowMove && !chip.targetAttakMagicCrow; });
+  const Ref<Slot> neighbour =
+      FaceNeighbour([](const Chip& chip) { return !chip.isLockOnCrowMove && !chip.targetAttakMagicCrow; });
   if (neighbour) co_await TradePlaces(neighbour);
 }
 

@@ -23,7 +23,8 @@ bool CanBeJailed(const Slot& slot) {
   const MapBoardData& data = *BoardManager::main->boardData;
   const BoardPosition cell = slot.Cell();
   return slot.GetChip() && slot.GetChip()->chipType == ChipType::SimpleChip && !slot.block && !data.rail[cell] &&
-         data.tunnel[cell] == 0 && !data.dicGeneratorDropBlock.contains(cell) && !data.dicGeneratorSpecialDropBlock.contains(cell);
+         data.tunnel[cell] == 0 && !data.dicGeneratorDropBlock.contains(cell) &&
+         !data.dicGeneratorSpecialDropBlock.contains(cell);
 }
 
 // The jail takes its cell at once, so that the next bag looks elsewhere, but stays unseen until the chocolate lands.

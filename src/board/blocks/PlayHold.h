@@ -18,7 +18,7 @@ class PlayHold {
   ~PlayHold() {
     if (!game_) return;
     game_->isLockDrop = false;
-    if (game_->isGameResult || game_->isGameEnd) return;
+    if (game_->isGameResult) return;
     game_->isPlaying = true;
     SlotGravity::Reshading();
   }

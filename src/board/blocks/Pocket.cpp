@@ -19,8 +19,10 @@ void Pocket::GoalIn(Side direction) { StartRoutine(Collect(direction)); }
 
 Routine Pocket::Collect(Side direction) {
   using enum SpawnStringEffectType;
-  static const std::map<Side, SpawnStringEffectType> kEntries{
-      {Side::Top, PocketGoalInBottom}, {Side::Bottom, PocketGoalInTop}, {Side::Right, PocketGoalInLeft}, {Side::Left, PocketGoalInRight}};
+  static const std::map<Side, SpawnStringEffectType> kEntries{{Side::Top, PocketGoalInBottom},
+                                                              {Side::Bottom, PocketGoalInTop},
+                                                              {Side::Right, PocketGoalInLeft},
+                                                              {Side::Left, PocketGoalInRight}};
   const Vec2 position = object()->Position();
   GameMain::main->PrevThrowCollectItem(CollectBlockType::PocketCandy);
   if (kEntries.contains(direction)) SpawnStringEffect::Show(kEntries.at(direction), position, 1.667f);

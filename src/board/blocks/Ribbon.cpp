@@ -98,7 +98,8 @@ Routine Ribbon::RemoveKnotEffect() {
 
 Routine Ribbon::RemoveRibbonEffect() {
   const BusyHold busy(&GameMain::matching);
-  const Vec2 entry = slot->Position() + BoardManager::slotoffset * Vec2(Utils::SideOffsetX(startDir), Utils::SideOffsetY(startDir));
+  const Vec2 entry =
+      slot->Position() + BoardManager::slotoffset * Vec2(Utils::SideOffsetX(startDir), Utils::SideOffsetY(startDir));
   if (const auto roll = SpawnStringEffect::Show(Effect::RemoveRibbonRolling, entry, kRollSeconds)) {
     Tweens::Move(roll, slot->Position(), kRollSeconds).SetEase(Ease::Linear);
   }
@@ -115,7 +116,8 @@ void Ribbon::RemoveNextRibbon() {
   for (const Ref<Ribbon> neighbour : {prevRibbon, nextRibbon}) {
     if (!neighbour || neighbour->checkRemove) continue;
     neighbour->startDir = GetDirectionStartEffect(*neighbour);
-    neighbour->CanRemoveRibbon = BoardManager::CheckCanRemoveRibbonBlock(neighbour->slot->x, neighbour->slot->y, neighbour);
+    neighbour->CanRemoveRibbon =
+        BoardManager::CheckCanRemoveRibbonBlock(neighbour->slot->x, neighbour->slot->y, neighbour);
     neighbour->checkRemove = true;
     neighbour->BlockCrush(-1, -1);
   }

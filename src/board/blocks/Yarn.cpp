@@ -2,6 +2,7 @@
 
 #include "board/BusyHold.h"
 #include "board/ContentAssistant.h"
+#include "board/Slot.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "frame/SoundSFX.h"
 #include "frame/Utils.h"
@@ -44,7 +45,8 @@ void Yarn::BlockCrush(int, int) {
 
 Routine Yarn::ProcessCrushClothButton() {
   SoundSFX::PlayCap(SFXIndex::ClothButtonBreak);
-  Effects::ShowOn(SpawnStringEffectType::RemoveClothButtonHP1 + clothButtonLevel, object()->Parent(), clothButtonLevel == 0 ? 1.5f : 1);
+  Effects::ShowOn(SpawnStringEffectType::RemoveClothButtonHP1 + clothButtonLevel, object()->Parent(),
+                  clothButtonLevel == 0 ? 1.5f : 1);
   if (clothButtonLevel > 0) {
     co_await WaitSeconds(1);
     if (!destroying) CreateClothButton(clothButtonLevel);
@@ -82,7 +84,9 @@ Routine Yarn::ProcessCrushClothButtonAllLevel() {
   const BusyHold busy(&GameMain::matching);
   destroying = true;
   RemoveButtons();
-  const auto effect = clothButtonLevel == 1 ? RemoveClothButtonHP1 : clothButtonLevel == 2 ? RemoveClothButtonHP2Finish : RemoveClothButtonHP3Finish;
+  const auto effect = clothButtonLevel == 1   ? RemoveClothButtonHP1
+                      : clothButtonLevel == 2 ? RemoveClothButtonHP2Finish
+                                              : RemoveClothButtonHP3Finish;
   Effects::ShowOn(effect, object()->Parent(), clothButtonLevel == kTopButtonLevel ? 1.433f : 1.5f);
   co_await WaitSeconds(0.5f);
   SoundSFX::PlayCap(SFXIndex::ClothButtonBreakFinal);

@@ -109,6 +109,8 @@ class Chip : public AnimationObject {
   void CloseToYou(int eventCount, Vec2 dir);
 
  protected:
+  // Sets `move`, and counts the chip as falling or not.
+  void SetMoving(bool moving);
   // Whether landing makes it squash.
   virtual bool Bounces() const { return true; }
 
@@ -118,7 +120,6 @@ class Chip : public AnimationObject {
   void Land();
   void FadeIn();
   void CountDownProtection();
-  void SetMoving(bool moving);
   void ReplaceByRainbowEffect(int targetColor);
   void ReportPop() const;
   void ReportEventCollect() const;

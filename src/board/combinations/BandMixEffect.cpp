@@ -8,7 +8,8 @@ namespace Fizzgrove {
 Routine BandMixEffect::MixEffect() {
   using enum SpawnStringEffectType;
   BeginBlast();
-  if (id != kNoColor) SpawnStringEffect::Show(axis_ == Axis::Row ? HBombBombMixCrush : VBombBombMixCrush, Position(), 1.6f);
+  if (id != kNoColor)
+    SpawnStringEffect::Show(axis_ == Axis::Row ? HBombBombMixCrush : VBombBombMixCrush, Position(), 1.6f);
   SoundSFX::Play(SFXIndex::HVBombSimpleBombMix);
   co_await WaitSeconds(0.3f);
 

@@ -45,7 +45,8 @@ float RainbowChipMixEffect::ThrowSpark(const Slot& target) const {
   }
   SoundSFX::PlayCap(SFXIndex::RainbowBombThrowEffect);
   SoundSFX::Play(SFXIndex::RainbowBombDamagedBlock, false, seconds);
-  BoardManager::main->DelaySlotCrush(target.x, target.y, /*radius=*/true, ScoreType::ChipCrushByItemBlock, true, 0, targetId, seconds, Side::Null, blast_.paintsJelly);
+  BoardManager::main->DelaySlotCrush(target.x, target.y, /*radius=*/true, ScoreType::ChipCrushByItemBlock, true, 0,
+                                     targetId, seconds, Side::Null, blast_.paintsJelly);
   return seconds;
 }
 

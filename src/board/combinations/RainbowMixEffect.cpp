@@ -43,8 +43,9 @@ std::vector<Ref<Slot>> RainbowMixEffect::CellsOfTargetColor(bool plainChipsOnly)
     if (!chip || chip->destroing || chip->id == kNoColor || !slot->canBeCrush) continue;
     if (!plainChipsOnly || chip->chipType == ChipType::SimpleChip) byColor.at(chip->id).push_back(slot);
   }
-  auto cells = targetId != kNoColor ? byColor.at(targetId)
-                                    : *std::ranges::max_element(byColor, {}, [](const auto& list) { return list.size(); });
+  auto cells = targetId != kNoColor
+                   ? byColor.at(targetId)
+                   : *std::ranges::max_element(byColor, {}, [](const auto& list) { return list.size(); });
   Utils::Shuffle(cells);
   return cells;
 }

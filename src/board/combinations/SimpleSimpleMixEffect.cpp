@@ -11,7 +11,8 @@ Routine SimpleSimpleMixEffect::MixEffect() {
   SpawnStringEffect::Show(SpawnStringEffectType::BombBombMixCrush, Position(), 1.2f);
   SoundSFX::Play(SFXIndex::SimpleSimpleBombMix);
   for (int dy = -kReach; dy <= kReach; ++dy) {
-    for (int dx = -kReach; dx <= kReach; ++dx) blast_.Hit(cell_ + BoardPosition(dx, dy), FindRollingDirection({dx, dy}));
+    for (int dx = -kReach; dx <= kReach; ++dx)
+      blast_.Hit(cell_ + BoardPosition(dx, dy), FindRollingDirection({dx, dy}));
   }
   co_await WaitSeconds(1);
   Blast::HitOrigin(cell_);

@@ -21,19 +21,21 @@ bool HasJelly(BoardPosition cell) {
 Side FindRollingDirection(BoardPosition offset) {
   const int lead = std::abs(offset.x) - std::abs(offset.y);
   const bool sideways = lead == 0 ? Random::Rules().Range(0, 2) == 0 : lead > 0;
-  return sideways ? Utils::SideOfStep(std::clamp(offset.x, -1, 1), 0) : Utils::SideOfStep(0, std::clamp(offset.y, -1, 1));
+  return sideways ? Utils::SideOfStep(std::clamp(offset.x, -1, 1), 0)
+                  : Utils::SideOfStep(0, std::clamp(offset.y, -1, 1));
 }
 
 const std::vector<std::vector<BoardPosition>>& DiamondArms() {
-  static const std::vector<std::vector<BoardPosition>> arms{
-      {{0, 0}}, {{1, 0}, {2, 0}}, {{-1, 0}, {-2, 0}}, {{0, 1}, {0, 2}}, {{0, -1}, {0, -2}},
-      {{1, 1}}, {{1, -1}}, {{-1, 1}}, {{-1, -1}}};
+  static const std::vector<std::vector<BoardPosition>> arms{{{0, 0}},         {{1, 0}, {2, 0}},   {{-1, 0}, {-2, 0}},
+                                                            {{0, 1}, {0, 2}}, {{0, -1}, {0, -2}}, {{1, 1}},
+                                                            {{1, -1}},        {{-1, 1}},          {{-1, -1}}};
   return arms;
 }
 
 bool Blast::Hit(BoardPosition cell, Side direction) const {
   if (!cell.IsOnBoard()) return false;
-  BoardManager::main->SlotCrush(cell.x, cell.y, false, ScoreType::ChipCrushByItemBlock, true, 0, colorId, direction, paintsJelly, subId);
+  BoardManager::main->SlotCrush(cell.x, cell.y, false, ScoreType::ChipCrushByItemBlock, true, 0, colorId, direction,
+                                paintsJelly, subId);
   return true;
 }
 
@@ -56,7 +58,8 @@ Routine Wave(Blast blast, BoardPosition origin, Axis axis) {
 
 void ShowLineBlast(int colorId, Axis axis, Vec2 position, float seconds) {
   using enum SpawnStringEffectType;
-  if (colorId >= 0) SpawnStringEffect::Show((axis == Axis::Row ? HBombCrushRed : VBombCrushRed) + colorId, position, seconds);
+  if (colorId >= 0)
+    SpawnStringEffect::Show((axis == Axis::Row ? HBombCrushRed : VBombCrushRed) + colorId, position, seconds);
 }
 
 void ShowAreaBlast(int colorId, Vec2 position, float seconds) {

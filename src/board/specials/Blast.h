@@ -10,7 +10,6 @@
 
 namespace Fizzgrove {
 
-
 enum class Axis { Row, Column };
 
 // The two ways along a row or a column, in the order in which explosions take them.

@@ -6,7 +6,9 @@
 
 namespace Fizzgrove {
 
-void SpecialChip::PlayIdleAnimation(IdleAnimationType, AnimationProperty&) { Utils::PlayChildrenParticleSystem(object()); }
+void SpecialChip::PlayIdleAnimation(IdleAnimationType, AnimationProperty&) {
+  Utils::PlayChildrenParticleSystem(object());
+}
 
 void SpecialChip::OnDespawned() {
   ReturnCreateEffect();

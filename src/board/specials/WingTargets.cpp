@@ -51,7 +51,8 @@ Ref<Slot> CollectBlock() {
   for (int color = 0; color < kChipColorCount; ++color) {
     const auto goal = goals.find(static_cast<CollectBlockType>(color));
     if (goal == goals.end() || goal->second->remainCnt == 0) continue;
-    const Ref<Slot> slot = AnyOf(FreeCellsWhere([color](const Slot& cell) { return cell.GetChip() && cell.GetChip()->id == color; }));
+    const Ref<Slot> slot =
+        AnyOf(FreeCellsWhere([color](const Slot& cell) { return cell.GetChip() && cell.GetChip()->id == color; }));
     if (slot) --goal->second->remainCnt;
     return slot;
   }
@@ -70,7 +71,8 @@ Ref<Slot> SearchBringDown() {
 }
 
 Ref<Slot> AnyPlainChip() {
-  return AnyOf(FreeCellsWhere([](const Slot& cell) { return cell.canBeCrush && cell.GetChip() && !cell.GetChip()->isSpecialBlock; }));
+  return AnyOf(FreeCellsWhere(
+      [](const Slot& cell) { return cell.canBeCrush && cell.GetChip() && !cell.GetChip()->isSpecialBlock; }));
 }
 
 Ref<Slot> TargetForJelly() {
@@ -83,7 +85,8 @@ Ref<Slot> TargetForJelly() {
 
 Ref<Slot> TargetForGoals() {
   if (const Ref<Slot> slot = CollectBlock()) return Reserve(slot);
-  const Cells obstacles = FreeCellsWhere([](const Slot& cell) { return HasCrushableBlock(cell) || cell.IsExistRockCandy(); });
+  const Cells obstacles =
+      FreeCellsWhere([](const Slot& cell) { return HasCrushableBlock(cell) || cell.IsExistRockCandy(); });
   if (const Ref<Slot> slot = AnyOf(obstacles)) return ReserveHit(slot) ? slot : Reserve(slot);
   if (const Ref<Slot> slot = SearchBringDown()) return Reserve(slot);
   return Reserve(AnyPlainChip());

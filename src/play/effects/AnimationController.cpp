@@ -20,11 +20,24 @@ namespace {
 using Kind = IdleAnimationType;
 
 // Seconds for one play.
-const std::map<Kind, float> dicAnimationTimeOfType{
-    {Kind::Pause, 0}, {Kind::Crow, 10.767f}, {Kind::MagicalCrow, 11.15f}, {Kind::ChocolateJail, 1.5f}, {Kind::PastryBag, 1},
-    {Kind::RescueFriend, 2}, {Kind::Chameleon, 1}, {Kind::ColorHVBomb, 1.5f}, {Kind::SimpleBomb, 1}, {Kind::Rainbow, 3},
-    {Kind::SmallCandy, 5}, {Kind::GingermanUnderTile, 2}, {Kind::MIlk, 2}, {Kind::MarzipathExit, 2.483f},
-    {Kind::BringdownEntryExit, 1}, {Kind::RailPortal, 1}, {Kind::BoardLine, 2}, {Kind::Chip2x2, 3}};
+const std::map<Kind, float> dicAnimationTimeOfType{{Kind::Pause, 0},
+                                                   {Kind::Crow, 10.767f},
+                                                   {Kind::MagicalCrow, 11.15f},
+                                                   {Kind::ChocolateJail, 1.5f},
+                                                   {Kind::PastryBag, 1},
+                                                   {Kind::RescueFriend, 2},
+                                                   {Kind::Chameleon, 1},
+                                                   {Kind::ColorHVBomb, 1.5f},
+                                                   {Kind::SimpleBomb, 1},
+                                                   {Kind::Rainbow, 3},
+                                                   {Kind::SmallCandy, 5},
+                                                   {Kind::GingermanUnderTile, 2},
+                                                   {Kind::MIlk, 2},
+                                                   {Kind::MarzipathExit, 2.483f},
+                                                   {Kind::BringdownEntryExit, 1},
+                                                   {Kind::RailPortal, 1},
+                                                   {Kind::BoardLine, 2},
+                                                   {Kind::Chip2x2, 3}};
 
 template <class T>
 bool Is(Ref<AnimationObject> object) {
@@ -65,7 +78,8 @@ AnimationController::AnimationController() {
   }
 }
 
-void AnimationController::RegistAnimation(Kind aniType, QueueType queuetype, int count, float pauseTIme, int numOfAniObj) {
+void AnimationController::RegistAnimation(Kind aniType, QueueType queuetype, int count, float pauseTIme,
+                                          int numOfAniObj) {
   AnimationProperty prop;
   prop.isLoop = queuetype == QueueType::Loop;
   prop.numOfAni = count;
@@ -143,7 +157,8 @@ void CueIdleAnimation(Behaviour& owner, const AnimationProperty& prop, Action<> 
 void CueIdleAnimation(Behaviour& owner, const AnimationProperty& prop) {
   const Ref<Animator> animator = owner.Get<Animator>();
   if (!animator) return;
-  CueIdleAnimation(owner, prop, {animator, [animator] { animator->SetTrigger(AnimationController::IdleAnimationName); }});
+  CueIdleAnimation(owner, prop,
+                   {animator, [animator] { animator->SetTrigger(AnimationController::IdleAnimationName); }});
 }
 
 }  // namespace Fizzgrove

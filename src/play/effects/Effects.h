@@ -13,7 +13,8 @@ namespace Effects {
 // Shows an effect that follows `parent`, and takes it back after that many seconds.
 Ref<SceneObject> ShowOn(SpawnStringEffectType type, Ref<SceneObject> parent, float seconds);
 
-// Throws a drop from just above `thrower`, on a high arc that takes one second. The drop returns to its pool soon after.
+// Throws a drop from just above `thrower`, on a high arc that takes one second. The drop returns to its pool soon
+// after.
 Routine Lob(Ref<SceneObject> drop, Vec2 thrower, Vec2 target);
 
 // "red" to "purple", as the names of the pictures have them; red for any other id.

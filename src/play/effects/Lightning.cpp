@@ -48,7 +48,7 @@ void Lightning::Draw() {
     }
   }
   line->points = {a};
-  for (const Vec2 offset : bendPoint) {
+  for (const Vec2& offset : bendPoint) {
     const float share = static_cast<float>(line->points.size()) / static_cast<float>(bendPoint.size() + 1);
     line->points.push_back(Lerp(a, b, share) + offset);
   }
