@@ -57,7 +57,7 @@ class PopupManager : public SingletonBehaviour<PopupManager> {
   bool Add(PopupType type, const PopupOptions& options = {});
   // Closes the top popup and runs none of its actions. Closing the last one opens the first that waits.
   void Close();
-  // Those that wait go on waiting.
+  // Nothing opens meanwhile; those that wait go on waiting.
   void CloseAllPopup(bool useCloseEvent = false);
   void NextOpen();
 
@@ -98,6 +98,7 @@ class PopupManager : public SingletonBehaviour<PopupManager> {
 
   Ref<SceneObject> ObjBackBlocking;
   bool blockerCloses_ = false;
+  bool closingAll_ = false;
   std::vector<Ref<Popup>> listOpenedPopupObject;
   std::deque<WaitingPopupItem> waitingPopups;
 };

@@ -108,7 +108,6 @@ class UIManager : public SingletonBehaviour<UIManager> {
   void OnResume();
   void OnBackKey();
   Routine waitStoreInit();
-  void OpenCoinShop();
   Routine RunCoinFlight(RewardFlight flight, bool isToggleEventSystem, Action<> callBack);
   Routine RunFlight(RewardFlight flight, bool UIManager::*isRunning, Action<> callBack);
 

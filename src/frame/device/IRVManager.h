@@ -16,6 +16,7 @@ class IRVManager : public SingletonBehaviour<IRVManager> {
   void CheckCurrentNetStatus();
 
   void Start() override;
+  void Update() override { platform::Reachability::Instance().Poll(); }
 
  private:
   void OnStatusChanged(NetStatus status);

@@ -50,8 +50,10 @@ class BundleManager : public Behaviour {
   bool TakeManifest(std::string_view bundleBytes);
   Routine LoadBundleCoroutine(std::string bundleName);
   Routine OnlyDownloadBundleCoroutine(std::string bundleName);
-  // Downloads the bundle unless the cache has it.
+  Routine LoadAlone(std::string bundleName);
+  // Downloads the bundle into the cache.
   Routine Fetch(std::string bundleName, bool showProgress);
+  std::optional<AssetBundle> ReadCache(const std::string& bundleName) const;
   std::filesystem::path CacheFileOf(const std::string& bundleName) const;
 
   std::string pathToBundles;

@@ -17,7 +17,6 @@ class UISceneLoading : public FadingOverlay {
   void FadeOut(Action<> onEventFadeOutEnd = {});
 
   void Configure(const Properties& properties) override;
-  void Awake() override;
 
  private:
   std::vector<Ref<SceneObject>> PanelsGroupChangeEffect;

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+inline constexpr std::string_view kMainActivityClass = "com.morvane.fizzgrove.MainActivity";
+
 // Nothing, or a value that can cross the bridge. An object on the far side is known by a name.
 using NativeValue = std::variant<std::monostate, int, std::int64_t, std::string>;
 

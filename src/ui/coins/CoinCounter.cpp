@@ -1,0 +1,113 @@
+#include "frame/scenes/SceneControlManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+#include "ui/coins/RewardFlight.h"
+
+namespace Fizzgrove {
+namespace {
+
+constexpr float kOverPopupsDepth = 13, kUnderPopupsDepth = 1;
+// The coin in the counter, from CoinButtonTransform.
+constexpr Vec2 kCoinIcon{-90, 4};
+
+// Answers the input that it switched off, if that was on.
+Ref<EventSystem> PauseInput() {
+  const Ref<EventSystem> input = EventSystem::Current();
+  if (input) input->SetEnabled(false);
+  return input;
+}
+
+void ResumeInput(Ref<EventSystem> input) {
+  if (input) input->SetEnabled(true);
+}
+
+bool IsOverPopup() { return static_cast<bool>(PopupManager::Instance().CurrentPopup); }
+
+}  // namespace
+
+void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer) {
+  if (SceneControlManager::Instance().OldSceneType == SceneType::MapTool) return;
+  CoinCurrencyCamera->object()->Parent()->SetActive(true);
+  CoinCurrencyCamera->depth = isPopupOverLayer ? kOverPopupsDepth : kUnderPopupsDepth;
+}
+
+void UIManager::HideCoinCurrentMenuLayer() { CoinCurrencyCamera->object()->Parent()->SetActive(false); }
+
+void UIManager::ShowGetCoinEffect(Ref<SceneObject> startTransform, Vec2 offset, Action<> callBack, int getCoin,
+                                  bool isToggleEventSystem, float speed) {
+  if (getCoin == 0) return callBack();
+  const RewardFlight flight{.light = "GetCoinEffect1",
+                            .icon = "GetCoinEffect2",
+                            .burst = "GetCoinEffect3",
+                            .from = FlightAnchor(startTransform, offset),
+                            .to = FlightAnchor(CoinButtonTransform),
+                            .landing = kCoinIcon,
+                            .burstAt = kCoinIcon,
+                            .amount = getCoin,
+                            .speed = speed};
+  StartRoutine(RunCoinFlight(flight, isToggleEventSystem, std::move(callBack)));
+}
+
+void UIManager::ShowGetCouponEffect(Ref<SceneObject> parentTransform, Vec2 offset, Action<> callBack, int getCoin,
+                                    Ref<SceneObject> endPos) {
+  const RewardFlight flight{.light = "GetCouponEffect1",
+                            .icon = IsOverPopup() ? "GetCouponEffect4" : "GetCouponEffect2",
+                            .burst = "GetCouponEffect3",
+                            .from = FlightAnchor(parentTransform, offset),
+                            .to = FlightAnchor(endPos),
+                            .amount = getCoin};
+  StartRoutine(RunFlight(flight, &UIManager::isWaitingCouponToUpdateForEffect, std::move(callBack)));
+}
+
+void UIManager::ShowGetLobbyCoinEffect(Ref<SceneObject> startTransform, Vec2 offset, Action<> callBack, int getCoin,
+                                       Ref<SceneObject> endTransform) {
+  const RewardFlight flight{.icon = "GetCoinEffect2",
+                            .burst = "GetCoinEffect3",
+                            .from = FlightAnchor(startTransform, offset),
+                            .to = FlightAnchor(endTransform),
+                            .amount = getCoin};
+  StartRoutine(RunFlight(flight, &UIManager::isWaitingLobbyCoinToUpdateForEffect, std::move(callBack)));
+}
+
+void UIManager::ShowGetItemffect(Ref<SceneObject> parentTransform, Vec2 offset, Action<> callBack, int getCoin,
+                                 Ref<SceneObject> endPos, Vec2 scale, const Sprite* sprite, bool isFull, bool isReward) {
+  const RewardFlight flight{.light = "GetItemEffect1",
+                            .icon = IsOverPopup() ? "GetItemEffect4" : "GetItemEffect2",
+                            .burst = isFull ? "GetItemEffect4" : "GetItemEffect3",
+                            .from = FlightAnchor(parentTransform, offset),
+                            .to = FlightAnchor(endPos),
+                            .amount = getCoin,
+                            .lightScale = scale,
+                            .item = sprite,
+                            .isReward = isReward};
+  StartRoutine(RunFlight(flight, &UIManager::isWaitingItemToUpdateForEffect, std::move(callBack)));
+}
+
+// Coin flights that overlap restore the input and the layer together, when the last of them ends.
+Routine UIManager::RunCoinFlight(RewardFlight flight, bool isToggleEventSystem, Action<> callBack) {
+  ++coinEffectNum;
+  if (isToggleEventSystem && EventSystem::Current()) coinEventSystem_ = PauseInput();
+  SetCoinCurrencyMenuLayer(true);
+  isWaitingToUpdateForEffect = true;
+  co_await Fly(flight, flightLayer_);
+  if (--coinEffectNum <= 0) {
+    ResumeInput(std::exchange(coinEventSystem_, nullptr));
+    SetCoinCurrencyMenuLayer(false);
+    isWaitingToUpdateForEffect = false;
+  }
+  callBack();
+}
+
+Routine UIManager::RunFlight(RewardFlight flight, bool UIManager::*isRunning, Action<> callBack) {
+  if (flight.amount == 0) co_return callBack();
+  const Ref<EventSystem> input = PauseInput();
+  SetCoinCurrencyMenuLayer(true);
+  this->*isRunning = true;
+  co_await Fly(flight, flightLayer_);
+  ResumeInput(input);
+  SetCoinCurrencyMenuLayer(false);
+  this->*isRunning = false;
+  callBack();
+}
+
+}  // namespace Fizzgrove
