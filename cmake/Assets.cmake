@@ -36,3 +36,9 @@ add_custom_command(
   COMMENT "Rendering the pictures")
 add_custom_target(assets ALL DEPENDS ${asset_output}/art/index.txt)
 install(DIRECTORY ${asset_output}/art ${asset_output}/resources DESTINATION ${asset_install})
+
+add_custom_target(build_texts
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUTPUT=${asset_output}/resources -DVERSION=${PROJECT_VERSION}
+          -P ${PROJECT_SOURCE_DIR}/cmake/BuildTexts.cmake
+  COMMENT "Writing the build texts")
+add_dependencies(assets build_texts)

@@ -2,6 +2,8 @@
 
 #include "ads/Behaviours.h"
 #include "analytics/Behaviours.h"
+#include "app/ProjectInstaller.h"
+#include "frame/GlobalSetting.h"
 #include "board/Behaviours.h"
 #include "data/Behaviours.h"
 #include "events/Behaviours.h"
@@ -36,9 +38,17 @@ void RegisterAllBehaviours() {
 }
 
 void StartGame(const std::string& scene) {
+  // First, because the services' own objects go into the scene that was loaded first.
+  Scenes::Load("Project");
+  ProjectInstaller::InstallBindings(Container::Project());
   Container::Project().Start();
-  Scenes::Load("FirstLoad");
-  if (!scene.empty()) Scenes::Load(scene);
+  if (scene.empty()) {
+    Scenes::Load("FirstLoad");
+    return;
+  }
+  GlobalSetting::LoadConfigData();
+  Scenes::Load("ToolHost");
+  Scenes::Load(scene);
 }
 
 }  // namespace Fizzgrove
