@@ -22,8 +22,9 @@ namespace Fizzgrove {
 
 void RegisterFrameBehaviours() {
   RegisterBehaviours<AnimationEvent, AudioAssistant, BundleManager, CameraControll, CoroutineManager, DontDestroy,
-                     IRVManager, LightSceneContext, LocalizingStringManager, LocalizingText, ResourcesManager, SceneClass,
-                     SceneControlManager, SceneFirstLoad, SceneGame, SceneTitle, SplashScreen, UISceneLoading>();
+                     IRVManager, LightSceneContext, LocalizingStringManager, LocalizingText, ResourcesManager,
+                     SceneClass, SceneControlManager, SceneFirstLoad, SceneGame, SceneTitle, SplashScreen,
+                     UISceneLoading>();
   Layouts::SetTextSource(LocalizingStringManager::FindText);
 }
 

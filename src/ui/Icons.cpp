@@ -37,7 +37,9 @@ const Sprite* UIManager::GetServerRewardItemTypeSprite(int chipColour) const {
   return nullptr;
 }
 
-const Sprite* UIManager::GetDailyQuestMissionSprite(DailyQuestType type) const { return Sprite::Find(QuestIconName(type)); }
+const Sprite* UIManager::GetDailyQuestMissionSprite(DailyQuestType type) const {
+  return Sprite::Find(QuestIconName(type));
+}
 
 Vec2 UIManager::GetDailyQuestMissionSize(DailyQuestType type) const {
   using enum DailyQuestType;

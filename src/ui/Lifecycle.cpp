@@ -18,7 +18,8 @@ constexpr float kStartUpDelaySeconds = 1;
 
 void StartNewSession(TimeSpan away) {
   PlayerDataManager::Instance().IsFirstSession = false;
-  AppEventManager::Instance().SendAppEventPlayerSessionStart(static_cast<int>(away.TotalHours()), SessionStartedAs::Resumed);
+  AppEventManager::Instance().SendAppEventPlayerSessionStart(static_cast<int>(away.TotalHours()),
+                                                             SessionStartedAs::Resumed);
   AppEventManager::Instance().SendAppEventPlayerADSource();
   PlayerDataManager::Instance().SetSessionEndDateTimeString();
 }

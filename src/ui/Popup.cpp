@@ -67,8 +67,9 @@ void Popup::Open(PopupType popupType, Action<> actionEvent, Action<> actionNegat
   holdEventOK = holdOK;
   holdEventNegative = holdNegative;
 
-  for (const auto& [name, handler] : {std::pair{"OK", &Popup::OnEventOK}, std::pair{"Negative", &Popup::OnEventNegative},
-                                      std::pair{"Close", &Popup::OnEventClose}}) {
+  for (const auto& [name, handler] :
+       {std::pair{"OK", &Popup::OnEventOK}, std::pair{"Negative", &Popup::OnEventNegative},
+        std::pair{"Close", &Popup::OnEventClose}}) {
     for (const Ref<Button> button : FindAll<Button>(name)) {
       if (button->onClick.Empty()) button->onClick.Add({this, handler});
     }
@@ -126,7 +127,8 @@ void Popup::StartTweeningObjects() {
 
   float delay = tweeningMaxDelay + kStaggerSeconds;
   for (const auto button : CloseTweeningButtons) popIn(button, kPopInSeconds, delay);
-  if (!CloseTweeningButtons.empty()) SoundSFX::PlayCapDelay(this, delay + kStaggerSeconds, SFXIndex::PopupOpenEffectHigh);
+  if (!CloseTweeningButtons.empty())
+    SoundSFX::PlayCapDelay(this, delay + kStaggerSeconds, SFXIndex::PopupOpenEffectHigh);
 
   delay += listTweenObjectsDelay;
   for (const auto& child : ListTweenObjects) {

@@ -16,7 +16,9 @@ bool HasTemplateElseLog(PopupType type) {
 
 }  // namespace
 
-void PopupManager::Configure(const Properties& properties) { properties.Read("PrefabCombinationBG", PrefabCombinationBG); }
+void PopupManager::Configure(const Properties& properties) {
+  properties.Read("PrefabCombinationBG", PrefabCombinationBG);
+}
 
 void PopupManager::Awake() {
   PopupCamera = Require<Camera>("PopupCamera");
@@ -134,7 +136,8 @@ void PopupManager::BecomeIdle() {
 }
 
 bool PopupManager::IsOpendPopupObject(PopupType type) const {
-  return std::ranges::any_of(listOpenedPopupObject, [type](Ref<Popup> popup) { return popup && popup->m_PopupType == type; });
+  return std::ranges::any_of(listOpenedPopupObject,
+                             [type](Ref<Popup> popup) { return popup && popup->m_PopupType == type; });
 }
 
 void PopupManager::OnPressBlocker() {

@@ -12,7 +12,8 @@ inline bool AllowAutorotation() {
   platform::NativeBridge& bridge = platform::NativeBridge::Instance();
   const platform::NativeValue activity = bridge.GetStatic(platform::kMainActivityClass, "currentActivity");
   if (std::holds_alternative<std::monostate>(activity)) Log::Warning("GetPlayerActivity is null");
-  return platform::ValueOf<int>(bridge.Call("com.morvane.plugin.RotationLock", "GetAutorotateSetting", {activity})) != 0;
+  return platform::ValueOf<int>(bridge.Call("com.morvane.plugin.RotationLock", "GetAutorotateSetting", {activity})) !=
+         0;
 }
 
 }  // namespace AndroidRotationLockUtil

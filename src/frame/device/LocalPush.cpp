@@ -21,7 +21,8 @@ void LocalPush::SetNotification(int id, const std::string& ticker, const std::st
   if (!isInit) return;
   if (std::ranges::count(ID, id) > 0) return Log::Info("LocalPush : ID가 중복됩니다.");
   ID.push_back(id);
-  Call("SetLocalNoti", {std::string(platform::kMainActivityClass), id, ticker, title, body, std::int64_t{second} * 1000});
+  Call("SetLocalNoti",
+       {std::string(platform::kMainActivityClass), id, ticker, title, body, std::int64_t{second} * 1000});
 }
 
 void LocalPush::DeleteNotification(int id) {

@@ -66,7 +66,9 @@ bool BundleManager::TakeManifest(std::string_view bundleBytes) {
   return parsed.has_value();
 }
 
-bool BundleManager::IsBundleLoaded(const std::string& bundleName) const { return manifest && bundles.contains(bundleName); }
+bool BundleManager::IsBundleLoaded(const std::string& bundleName) const {
+  return manifest && bundles.contains(bundleName);
+}
 
 Routine BundleManager::LoadBundle(std::string bundleName) {
   if (!manifest || IsBundleLoaded(bundleName)) co_return;

@@ -2,7 +2,8 @@
 
 namespace Fizzgrove {
 
-std::shared_ptr<PrefabResource> ResourcesManager::CreatePrefabResource(const std::string& name, const std::string& path) {
+std::shared_ptr<PrefabResource> ResourcesManager::CreatePrefabResource(const std::string& name,
+                                                                       const std::string& path) {
   const auto cached = FindResource(eResourceType::Prefab, name);
   return std::dynamic_pointer_cast<PrefabResource>(cached ? cached : CreateResource(eResourceType::Prefab, name, path));
 }
@@ -17,7 +18,8 @@ std::shared_ptr<AbstractResource> ResourcesManager::CreateResource(eResourceType
                                                                    const std::string& resourceName,
                                                                    const std::string& resourcePath) {
   if (resourceName.empty()) return nullptr;
-  return CreateResource(resourceType, resourceName, resourcePath, Layouts::HasTemplate(resourceName) ? resourceName : "");
+  return CreateResource(resourceType, resourceName, resourcePath,
+                        Layouts::HasTemplate(resourceName) ? resourceName : "");
 }
 
 std::shared_ptr<AbstractResource> ResourcesManager::CreateResource(eResourceType resourceType,

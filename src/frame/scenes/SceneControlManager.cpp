@@ -46,7 +46,8 @@ void SceneControlManager::SetFirstMapToolSet(Ref<SceneClass> root) {
   CurrentSceneType = SceneType::MapTool;
 }
 
-Routine SceneControlManager::LoadSceneAsync(SceneType newSceneType, SceneChangeEffect sceneChangeEffect, Color fadeColor) {
+Routine SceneControlManager::LoadSceneAsync(SceneType newSceneType, SceneChangeEffect sceneChangeEffect,
+                                            Color fadeColor) {
   IsLoadingScene = true;
   const bool fades = sceneChangeEffect != SceneChangeEffect::None;
   if (CurrentSceneType != SceneType::FirstLoad) {

@@ -54,7 +54,9 @@ class TimelineManager : public ITimelineManager {
   bool IsRunning(const std::string& id) const { return GetStartTime(id) > 0 && GetEndTime(id) < 1; }
   int GetStartTime(const std::string& id) const { return DoesExist(id) ? timelineTable_.at(id).StartTime : -1; }
   int GetEndTime(const std::string& id) const { return DoesExist(id) ? timelineTable_.at(id).EndTime : -1; }
-  int GetElapsedTime(const std::string& id) const { return DoesExist(id) ? timelineTable_.at(id).GetElapsedTime() : -1; }
+  int GetElapsedTime(const std::string& id) const {
+    return DoesExist(id) ? timelineTable_.at(id).GetElapsedTime() : -1;
+  }
 
  private:
   void End(Timeline& timeline) const;

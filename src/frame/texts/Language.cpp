@@ -13,11 +13,26 @@ struct LanguageRow {
 
 using enum Language;
 constexpr std::array<LanguageRow, 20> kLanguages{{
-    {Arabic, "ar", "ar"},     {Dutch, "nl", "nl"},      {English, "en", "en"},           {Finnish, "fi", "fi"},
-    {French, "fr", "fr"},     {German, "de", "de"},     {Indonesian, "id", "id"},        {Italian, "it", "it"},
-    {Japanese, "ja", "jp"},   {Korean, "ko", "kr"},     {Polish, "pl", "pl"},            {Portuguese, "pt", "pt"},
-    {Russian, "ru", "ru"},    {Spanish, "es", "es"},    {Thai, "th", "th"},              {Turkish, "tr", "tr"},
-    {Ukrainian, "uk", "uk"},  {Vietnamese, "vi", "vi"}, {ChineseSimplified, "zh", "cn"}, {ChineseTraditional, "zh", "tw"},
+    {Arabic, "ar", "ar"},
+    {Dutch, "nl", "nl"},
+    {English, "en", "en"},
+    {Finnish, "fi", "fi"},
+    {French, "fr", "fr"},
+    {German, "de", "de"},
+    {Indonesian, "id", "id"},
+    {Italian, "it", "it"},
+    {Japanese, "ja", "jp"},
+    {Korean, "ko", "kr"},
+    {Polish, "pl", "pl"},
+    {Portuguese, "pt", "pt"},
+    {Russian, "ru", "ru"},
+    {Spanish, "es", "es"},
+    {Thai, "th", "th"},
+    {Turkish, "tr", "tr"},
+    {Ukrainian, "uk", "uk"},
+    {Vietnamese, "vi", "vi"},
+    {ChineseSimplified, "zh", "cn"},
+    {ChineseTraditional, "zh", "tw"},
 }};
 
 }  // namespace

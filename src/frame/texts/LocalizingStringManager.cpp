@@ -26,7 +26,8 @@ const LoadedTexts& Loaded() {
 }  // namespace
 
 Language LocalizingStringManager::LoadLanguage() {
-  return static_cast<Language>(Prefs::Plain().GetInt(kLanguageKey, static_cast<int>(GlobalSetting::GetSystemLanguage())));
+  return static_cast<Language>(
+      Prefs::Plain().GetInt(kLanguageKey, static_cast<int>(GlobalSetting::GetSystemLanguage())));
 }
 
 void LocalizingStringManager::SaveLanguage(Language language) {

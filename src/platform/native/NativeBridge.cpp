@@ -21,7 +21,8 @@ std::string Describe(const NativeValue& value) {
 
 class DesktopNativeBridge : public NativeBridge {
  public:
-  NativeValue Call(std::string_view target, std::string_view method, const std::vector<NativeValue>& arguments) override {
+  NativeValue Call(std::string_view target, std::string_view method,
+                   const std::vector<NativeValue>& arguments) override {
     std::vector<std::string> texts;
     for (const NativeValue& argument : arguments) texts.push_back(Describe(argument));
     engine::Log::Info("[native] {}.{}({})", target, method, engine::Strings::Join(texts, ", "));

@@ -70,7 +70,8 @@ void UIManager::ShowGetLobbyCoinEffect(Ref<SceneObject> startTransform, Vec2 off
 }
 
 void UIManager::ShowGetItemffect(Ref<SceneObject> parentTransform, Vec2 offset, Action<> callBack, int getCoin,
-                                 Ref<SceneObject> endPos, Vec2 scale, const Sprite* sprite, bool isFull, bool isReward) {
+                                 Ref<SceneObject> endPos, Vec2 scale, const Sprite* sprite, bool isFull,
+                                 bool isReward) {
   const RewardFlight flight{.light = "GetItemEffect1",
                             .icon = IsOverPopup() ? "GetItemEffect4" : "GetItemEffect2",
                             .burst = isFull ? "GetItemEffect4" : "GetItemEffect3",

@@ -20,8 +20,8 @@ class FlightAnchor {
   Vec2 lastSeen_ = Screen::Size() / 2.0f;
 };
 
-// A handful of icons that curve from where a reward appeared to where it is counted. They fly on a layer of their own, so
-// the flight ends properly whatever becomes of its two ends.
+// A handful of icons that curve from where a reward appeared to where it is counted. They fly on a layer of their own,
+// so the flight ends properly whatever becomes of its two ends.
 struct RewardFlight {
   // Templates. There may be no light.
   std::string_view light = {}, icon = {}, burst = {};

@@ -28,7 +28,8 @@ void ReportShopEntry(const std::string& where) {
 }
 
 bool IsCoinShop(PopupType type) {
-  return type == PopupType::PopupShopCoin || type == PopupType::PopupCoinDoubleShop || type == PopupType::PopupCoinShop2;
+  return type == PopupType::PopupShopCoin || type == PopupType::PopupCoinDoubleShop ||
+         type == PopupType::PopupCoinShop2;
 }
 
 // The event's server data if its special offer is due; else null.
@@ -48,17 +49,15 @@ const AbstractServerData* OfferOf(EventConstants::eEventKey key) {
 // ---- The way in when the coins fall short
 
 void PopupManager::OpenPopupShopCoin(bool hideCurrencyMenuOnClose) {
-  if (!CheckSeasonPackage() && !CheckSeasonEvent()) StarterPackCloseEventAfterShopCoinButtonPress(hideCurrencyMenuOnClose);
+  if (!CheckSeasonPackage() && !CheckSeasonEvent())
+    StarterPackCloseEventAfterShopCoinButtonPress(hideCurrencyMenuOnClose);
 }
 
 bool PopupManager::CheckSeasonPackage() {
   switch (CurrentPopupType) {
-    case PopupType::PopupSeansonSpinEventChristmas:
-      return PopupSeasonSpinEventBase::CheckOpenChristmasPackage();
-    case PopupType::PopupSeansonSpinEventValentine:
-      return PopupSeasonSpinEventBase::CheckOpenValentinePackage();
-    default:
-      return false;
+    case PopupType::PopupSeansonSpinEventChristmas: return PopupSeasonSpinEventBase::CheckOpenChristmasPackage();
+    case PopupType::PopupSeansonSpinEventValentine: return PopupSeasonSpinEventBase::CheckOpenValentinePackage();
+    default: return false;
   }
 }
 
@@ -88,7 +87,8 @@ void UIManager::OnPopupShopCoin(Ref<Button> addButton) {
   if (IsCoinShop(popups.CurrentPopupType)) return;
   ReportShopEntry("1. Top Bar");
 
-  if (const auto lobby = SceneControlManager::Instance().CurrentScene.As<SceneLobby>(); lobby && lobby->_scrollManager) {
+  if (const auto lobby = SceneControlManager::Instance().CurrentScene.As<SceneLobby>();
+      lobby && lobby->_scrollManager) {
     if (popups.CurrentPopup) popups.Close();
     return lobby->_scrollManager->ChangePanel(kShopPanel);
   }

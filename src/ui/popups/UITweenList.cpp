@@ -16,8 +16,10 @@ void Rewind(const std::vector<Ref<UITweener>>& tweens, bool play) {
 }  // namespace
 
 void UITweenList::Configure(const Properties& properties) {
-  for (const auto& [key, list] : {std::pair{"tweenOpen", &m_listTweenOpen}, std::pair{"tweenClose", &m_listTweenClose}}) {
-    for (const std::string& name : properties.Get<std::vector<std::string>>(key)) list->push_back(Require<UITweener>(name));
+  for (const auto& [key, list] :
+       {std::pair{"tweenOpen", &m_listTweenOpen}, std::pair{"tweenClose", &m_listTweenClose}}) {
+    for (const std::string& name : properties.Get<std::vector<std::string>>(key))
+      list->push_back(Require<UITweener>(name));
   }
 }
 

@@ -10,10 +10,8 @@ float CanvasUtils::GetScaleFactor(float width, float height, Vec2 referenceResol
   switch (screenMatchMode) {
     case Canvas::MatchMode::WidthOrHeight:
       return std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
-    case Canvas::MatchMode::Expand:
-      return std::min(ratio.x, ratio.y);
-    case Canvas::MatchMode::Shrink:
-      return std::max(ratio.x, ratio.y);
+    case Canvas::MatchMode::Expand: return std::min(ratio.x, ratio.y);
+    case Canvas::MatchMode::Shrink: return std::max(ratio.x, ratio.y);
   }
   throw std::invalid_argument("this screen match mode is not supported");
 }

@@ -7,11 +7,14 @@
 
 namespace Fizzgrove {
 
-void UIOptionButton::Awake() { object()->GetInChildren<Button>(true)->onClick.Add({this, &UIOptionButton::OnPressMainButton}); }
+void UIOptionButton::Awake() {
+  object()->GetInChildren<Button>(true)->onClick.Add({this, &UIOptionButton::OnPressMainButton});
+}
 
 void UIOptionButton::OnPressMainButton() {
   if (GameMain::main && GameMain::main->CanIWait()) UIManager::Instance().CancelBooster();
-  if (const auto popup = PopupManager::Instance().Open<PopupSetting>(PopupType::PopupSetting)) popup->SetPopup(optionMenuType);
+  if (const auto popup = PopupManager::Instance().Open<PopupSetting>(PopupType::PopupSetting))
+    popup->SetPopup(optionMenuType);
 }
 
 }  // namespace Fizzgrove

@@ -13,7 +13,8 @@ void UIServer::Configure(const Properties& properties) {
 }
 
 void UIServer::Start() {
-  for (const Ref<CPanel> panel : object()->GetAllInChildren<CPanel>(true)) dPanels.emplace(panel->object()->name, panel);
+  for (const Ref<CPanel> panel : object()->GetAllInChildren<CPanel>(true))
+    dPanels.emplace(panel->object()->name, panel);
   if (!defaultPage.empty()) ShowPage(defaultPage);
 }
 
