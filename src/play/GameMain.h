@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/Prelude.h"
+#include "frame/InjectableBehaviour.h"
 #include "level/BoardPosition.h"
 #include "level/Grid.h"
-#include "level/PositionMap.h"
 #include "level/RescueGingerManSize.h"
 #include "play/BoosterType.h"
 #include "play/GameFailResultReason.h"
@@ -42,7 +41,7 @@ enum class SpawnStringEffectType;
 // The level controller. One lives in the game scene. It holds the state of the level in play and the busy counters
 // through which the board, its pieces, the boosters and the HUD agree on when the board is idle, and it runs the level
 // from its start to its result. Each section below has a file of its own in play/controller/.
-class GameMain : public Behaviour {
+class GameMain : public InjectableBehaviour {
  public:
   using Solution = Fizzgrove::Solution;
   using Move = Fizzgrove::Move;
@@ -78,9 +77,6 @@ class GameMain : public Behaviour {
   // ---- From the scene. The board and its effects share one camera, and the HUD has another.
   Ref<Camera> UIGameCamera;
   Ref<Camera> GameEffectCamera;
-  const Sprite* SpriteFilledMilk = nullptr;
-  std::string PrefabTutorialOutlineEffect;
-  std::string PrefabTutorialGuideCursor;
 
   // ---- The level
   bool isPlaying = false;  // The player may act. Whoever rearranges the board clears it meanwhile.
@@ -121,7 +117,6 @@ class GameMain : public Behaviour {
   int fillingMilkEffectCount = 0;
   int throwingMoveEffectCount = 0;
   int throwingCollectItemCount = 0;
-  int flyingWingCount = 0;  // Wings leave the board idle, but the level is not lost while one is in the air.
   int SpewingCandyFactoryCount = 0;
   bool isLockDrop = false;
   bool isJustGenerateChip = false;
@@ -153,7 +148,6 @@ class GameMain : public Behaviour {
   Ease movingSlotEase = Ease::Linear;
 
   // ---- State and gates (LevelState.cpp)
-  void Configure(const Properties& properties) override;
   void Awake() override;
   void Update() override;
 
@@ -174,6 +168,10 @@ class GameMain : public Behaviour {
   bool CanISpewCandyFactory() const { return SpewingCandyFactoryCount == 0; }
   // Ends once the board has been idle for a moment, so never between two frames of a cascade.
   Routine WaitSettled();
+  // The same, and no wing is in the air either.
+  Routine WaitStill();
+  // Nothing is moving, and nothing is due that could still change the board or meet a goal.
+  bool IsAtRest() const;
 
   void EventCounter() { ++eventCount; }
   // At most once a frame each.
@@ -185,14 +183,14 @@ class GameMain : public Behaviour {
   // The scene was entered from the level editor, to which every result returns.
   static bool IsTestPlay();
 
-  // ---- The start (LevelStart.cpp)
+  // ---- The start (LevelStart.cpp, Opening.cpp)
   // The bookkeeping when the player commits to a level, while the game scene loads.
   static void CompleteGameStart();
   void StartProto(int level);
   void StartProto(std::shared_ptr<MapData> mapData);
   void StartSession(GoalTarget sessionType, int limitationType = 0);
   static std::string GetConvertLogPrevBooster();
-  static void OnStartCompleteServer(const ResPacketLevelClearRateLog& res);
+  static void OnStartCompleteServer(const ResPacketLevelClearRateLog* res);
   // Moves added for a run of losses, or taken away for a run of wins.
   static int DynamicBalanc();
   static int GetTryValue(int idx, const PacketDataSpecDynamicTry& row);
@@ -322,7 +320,12 @@ class GameMain : public Behaviour {
   void BackToMapTool();
 
  private:
+  void SetUpMovesAndHud();
+  void PlayIntro();
   Routine ApplyPreBoosters();
+  void SetUpGoals();
+  Routine ScrollDigBoard();
+  Routine RunBonusSteps();
   Routine WaitCompleteThrowCollectItem(float duration, Ref<SceneObject> destroyItem, CollectBlockType kind,
                                        Ref<Pool> pool, bool isCollectItem, bool recordInGameAnalytics);
   Routine ResetThrowingTerm();
@@ -344,8 +347,9 @@ class GameMain : public Behaviour {
   int initialMoves_ = 0;
   int throwingIntervalCount_ = 0;  // Goal flights launched in this frame.
   Grid<bool> isChecked_;           // Cells that this frame's flood of the road has visited.
-  Sound loopSound_, endSound_;
+  Sound loopSound_;
   bool isWinReported_ = false;
+  int recordedScore_ = 0, recordedStars_ = 0;
   bool soundBlockCrushCap_ = false;
   bool soundBlockDropCap_ = false;
 };

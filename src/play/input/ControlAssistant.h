@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Prelude.h"
+#include "frame/Side.h"
 
 namespace Fizzgrove {
 
@@ -22,6 +23,9 @@ class ControlAssistant : public Behaviour {
   // `move` is the pointer's way since the press, in screen pixels: a short one is a tap.
   void CheckSwap(Vec2 move);
 
+  // Plays a finished drag line of chips and fruits boxes. It takes a move.
+  void CrushFruitsBox(std::span<const Ref<Slot>> line);
+
   void Awake() override;
   void Update() override;
 
@@ -29,9 +33,9 @@ class ControlAssistant : public Behaviour {
   void HandlePointer();
   void HandlePress();
   void Tap();
-  void Swipe(Vec2 move);
+  void SwapTowards(Side side);
   void OnTimerAfterFirstTap();
-  void CheckCantSwap();
+  void CheckCantSwap(Ref<Slot> under);
 
   Ref<Chip> pressedChip_;
   Vec2 pressPoint_{0};
