@@ -117,6 +117,7 @@ class GameMain : public InjectableBehaviour {
   int fillingMilkEffectCount = 0;
   int throwingMoveEffectCount = 0;
   int throwingCollectItemCount = 0;
+  int flyingWingCount = 0;  // Wings leave the board idle, but it is not at rest while one is in the air.
   int SpewingCandyFactoryCount = 0;
   bool isLockDrop = false;
   bool isJustGenerateChip = false;

@@ -7,14 +7,13 @@ namespace Fizzgrove {
 
 class DailyQuestManager;
 class InGameUIBoosterUsingGuide;
+enum class CoinCategory;
 
 // A booster's button, on the HUD's bar or on the level start popup. It shows the player's stock, offers more when there
 // is none, and does the bookkeeping after a use. The subclasses say what a press does.
 class Booster : public Behaviour {
  public:
   using BoosterType = Fizzgrove::BoosterType;
-
-  static constexpr Color colorDarkBrown = Color::Bytes(185, 59, 0);
 
   BoosterType boosterType = BoosterType::NONE;
   int uiIndex = 0;        // Its place on the bar.
@@ -43,10 +42,11 @@ class Booster : public Behaviour {
   bool CheckEnableBooster(bool isTutorial);
 
   void Update() override;
-  void OnDestroy() override;
 
  protected:
   static bool IsBoardReady();
+  // Opens the coin shop for a player who is short of the price.
+  static void OfferCoinsFor(CoinCategory purpose);
   int Stock() const;
   // Shows or hides the halo and the guide that go with a booster in use.
   void ShowInUse(bool inUse);

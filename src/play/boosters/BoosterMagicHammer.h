@@ -11,10 +11,11 @@ class BoosterMagicHammer : public TargetedBooster {
   static inline bool isMagicHammerUsing = false;
 
   BoosterMagicHammer() { boosterType = BoosterType::Hammer; }
-  void OnDestroy() override;
+  void OnDestroy() override { isMagicHammerUsing = false; }
 
  private:
   std::string_view GuideTextKey() const override { return "BOOSTER_GUIDE_HAMMER"; }
+  SFXIndex ArmingSound() const override { return SFXIndex::GameItemButtonClickHammer; }
   bool CheckCanCrush(Ref<Slot> slot) const override;
   Routine Strike(Ref<Slot> slot) override;
   void OnInUseChanged(bool inUse) override { isMagicHammerUsing = inUse; }

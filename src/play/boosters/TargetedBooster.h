@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "frame/SFXIndex.h"
 #include "play/boosters/Booster.h"
 
 namespace Fizzgrove {
@@ -17,6 +18,7 @@ class TargetedBooster : public Booster {
 
  protected:
   virtual std::string_view GuideTextKey() const = 0;
+  virtual SFXIndex ArmingSound() const { return SFXIndex::GameItemButtonClickCandyBomb; }
   virtual bool CheckCanCrush(Ref<Slot>) const { return true; }
   virtual Routine Strike(Ref<Slot> slot) = 0;
   // Told when the wait for a target begins, and when the use is over or given up.
@@ -24,13 +26,14 @@ class TargetedBooster : public Booster {
 
   // Makes room in the cell for the booster's own chip. Answers the chip that must survive it, if there is one.
   static Ref<Chip> ClearCellForStrike(Ref<Slot> slot);
+  // Shows a template over the board for a while; empty when there is no such template.
+  static Ref<SceneObject> ShowEffect(std::string_view templateName, Vec2 position, float seconds);
 
  private:
   Routine AimAndStrike();
-  Ref<Slot> TappedSlot() const;
+  static Ref<Slot> TappedSlot();
 
   RoutineHandle use_;
-  bool striking_ = false;
 };
 
 }  // namespace Fizzgrove

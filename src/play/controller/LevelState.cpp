@@ -1,4 +1,3 @@
-#include "board/specials/Chip2x2Homing.h"
 #include "data/CurrentLevelCache.h"
 #include "data/PlayerDataManager.h"
 #include "events/controllers/EventTimeOnController.h"
@@ -51,11 +50,11 @@ Routine GameMain::WaitSettled() {
 }
 
 Routine GameMain::WaitStill() {
-  co_await Utils::WaitFor([this] { return CanIWait() && !Chip2x2Homing::AnyInFlight(); }, kSettleSeconds);
+  co_await Utils::WaitFor([this] { return CanIWait() && flyingWingCount == 0; }, kSettleSeconds);
 }
 
 bool GameMain::IsAtRest() const {
-  return CanIWait() && isTurnResultEnd && !isLockDrop && !isConnectedMarzipath && !Chip2x2Homing::AnyInFlight();
+  return CanIWait() && isTurnResultEnd && !isLockDrop && !isConnectedMarzipath && flyingWingCount == 0;
 }
 
 void GameMain::PlaySoundBlockRemove() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "play/boosters/TargetedBooster.h"
+
+namespace Fizzgrove {
+
+// Bursts over one cell and sends a clearing wave across the whole board.
+class BoosterCandyPack : public TargetedBooster {
+ public:
+  BoosterCandyPack() { boosterType = BoosterType::CandyPack; }
+
+ private:
+  std::string_view GuideTextKey() const override { return "BOOSTER_GUIDE_CANDYPACK"; }
+  Routine Strike(Ref<Slot> slot) override;
+};
+
+}  // namespace Fizzgrove

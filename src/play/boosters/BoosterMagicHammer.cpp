@@ -1,0 +1,42 @@
+#include "play/boosters/BoosterMagicHammer.h"
+
+#include "board/BoardManager.h"
+#include "board/Slot.h"
+#include "board/blocks/CandyFactory.h"
+#include "board/blocks/GreenSlimeParent.h"
+#include "board/blocks/PastryBag.h"
+#include "board/chips/Chip.h"
+#include "frame/SoundSFX.h"
+
+namespace Fizzgrove {
+
+namespace {
+
+constexpr float kSwingSeconds = 0.5f;
+constexpr float kLingerSeconds = 0.8f;
+
+}  // namespace
+
+bool BoosterMagicHammer::CheckCanCrush(Ref<Slot> slot) const {
+  if (!slot->canBeCrush) return false;
+  if (slot->block) return slot->block->EnableBoosterHammer();
+  return slot->GetChip() && slot->GetChip()->destroyable;
+}
+
+Routine BoosterMagicHammer::Strike(Ref<Slot> slot) {
+  ShowEffect("Eff_item_hammer", slot->Position(), kSwingSeconds + kLingerSeconds);
+  co_await WaitSeconds(kSwingSeconds);
+  if (!slot) co_return;
+  BoardManager::main->SlotCrush(slot->x, slot->y, false, ScoreType::ChipCrushByItemBlock);
+  SoundSFX::Play(SFXIndex::GameItemUseHammer);
+  ProcessWorkingBlock(slot);
+}
+
+// The blocks that no crush removes have their own answer to the hammer.
+void BoosterMagicHammer::ProcessWorkingBlock(Ref<Slot> slot) {
+  if (const auto factory = slot->block.As<CandyFactory>()) factory->SpewCandyByBooster(boosterType);
+  if (const auto bag = slot->block.As<PastryBag>()) bag->CrushByBooster(boosterType);
+  if (const auto slime = slot->block.As<GreenSlimeParent>()) slime->CrushByBooster(boosterType);
+}
+
+}  // namespace Fizzgrove
