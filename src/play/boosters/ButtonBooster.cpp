@@ -12,16 +12,11 @@ namespace {
 
 Ref<Booster> AddBooster(SceneObject& button, BoosterType type) {
   switch (type) {
-    case BoosterType::CandyPack:
-      return button.Add<BoosterCandyPack>();
-    case BoosterType::Shuffle:
-      return button.Add<BoosterShuffle>();
-    case BoosterType::HBomb:
-      return button.Add<BoosterHBomb>();
-    case BoosterType::VBomb:
-      return button.Add<BoosterVBomb>();
-    default:
-      return button.Add<BoosterMagicHammer>();
+    case BoosterType::CandyPack: return button.Add<BoosterCandyPack>();
+    case BoosterType::Shuffle: return button.Add<BoosterShuffle>();
+    case BoosterType::HBomb: return button.Add<BoosterHBomb>();
+    case BoosterType::VBomb: return button.Add<BoosterVBomb>();
+    default: return button.Add<BoosterMagicHammer>();
   }
 }
 

@@ -45,7 +45,7 @@ void PreBooster::Caching() {
 void PreBooster::Refresh() {
   SetLockImage();
   const bool isChosen = PlayerDataManager::Instance().markPreBooster[preBoosterIndex_];
-  SecondsLeft() == 0 && isChosen && Stock() > 0 ? MarkBooster() : UnMarkBooster(true);
+  SecondsLeft() == 0 && isChosen&& Stock() > 0 ? MarkBooster() : UnMarkBooster(true);
 }
 
 void PreBooster::Update() {
@@ -126,7 +126,8 @@ void PreBooster::BuyWithAd() {
     if (button) button->Toggle();
     AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::PreMoveBooster, 0);
   };
-  AdNetworkManager::Instance().ShowRewardAd(AdsEventType::PreBooster, AdAccessedBy::PreMoveBooster, {kLasting, onAnswer});
+  AdNetworkManager::Instance().ShowRewardAd(AdsEventType::PreBooster, AdAccessedBy::PreMoveBooster,
+                                            {kLasting, onAnswer});
 }
 
 void PreBooster::UpdateTextBoosterCount() {

@@ -56,7 +56,8 @@ float GameMain::CalculateThrowingTime(Vec2 startPos, Vec2 targetPos) {
   return throwFlyingTime * std::cbrt(Distance(startPos, targetPos) / BoardManager::slotoffset);
 }
 
-void GameMain::ThrowCollectItem(Ref<SceneObject> objThrowItem, CollectBlockType kind, float startDelay, Ref<Pool> pool) {
+void GameMain::ThrowCollectItem(Ref<SceneObject> objThrowItem, CollectBlockType kind, float startDelay,
+                                Ref<Pool> pool) {
   if (!objThrowItem) return DecreaseCollect(kind, false, false);
 
   ++throwingCollectItemCount;
@@ -129,7 +130,8 @@ void GameMain::DecreaseCollect(CollectBlockType kind, bool countPrevValue, bool 
 
 void GameMain::DecreaseCollectCandy(Vec2 startPos, int id) {
   if (id < 0 || id >= kChipColorCount) return;
-  LaunchPooledPiece(*this, static_cast<CollectBlockType>(id), SpawnStringEffectType::CandyCollectTailBlockRed + id, startPos);
+  LaunchPooledPiece(*this, static_cast<CollectBlockType>(id), SpawnStringEffectType::CandyCollectTailBlockRed + id,
+                    startPos);
 }
 
 void GameMain::DecreaseCollectMakeSpecialBlock(CollectBlockType kind, Vec2 startPos, int id) {

@@ -62,10 +62,13 @@ void GameMain::CheckNoAdsPopup(bool successAds, Action<> closeCallback) {
   if (!successAds || !noAdsManager_->IsFulfilledToShowNoAdsPopup()) return closeCallback();
   const PopupType offer =
       noAdsManager_->IsFulfilledToShowHiddenNoAdsPopup() ? PopupType::PopupHiddenNoAdsPack : PopupType::PopupNoAds;
-  PopupManager::Instance().Open(offer, {.actionCloseEvent = closeCallback, .data = std::make_shared<PopupDataNoAds>(true)});
+  PopupManager::Instance().Open(offer,
+                                {.actionCloseEvent = closeCallback, .data = std::make_shared<PopupDataNoAds>(true)});
 }
 
-void GameMain::CheckNoAdsPopupBeforeQuitGame(bool successAds) { CheckNoAdsPopup(successAds, {this, &GameMain::QuitGame}); }
+void GameMain::CheckNoAdsPopupBeforeQuitGame(bool successAds) {
+  CheckNoAdsPopup(successAds, {this, &GameMain::QuitGame});
+}
 
 void GameMain::QuitGame() {
   if (!IsTestPlay()) GotoGameToLobby(false);

@@ -196,9 +196,9 @@ void GameMain::ProcessGameLose() {
 }
 
 void GameMain::SendLevelEndLog(bool isClear) {
-  NetRequestLevelClearRateLog::RequestLevelClear(MapData::main->gid, usedMoveCount, Game_key, isClear,
-                                                 AppEventManager::m_TempBox.IsPay, GetIngameUseBooster(), moveCount,
-                                                 GetLeftGoalName(), GetLeftGoalCount(), CurrentLevelCache::CoinMoveCount);
+  NetRequestLevelClearRateLog::RequestLevelClear(
+      MapData::main->gid, usedMoveCount, Game_key, isClear, AppEventManager::m_TempBox.IsPay, GetIngameUseBooster(),
+      moveCount, GetLeftGoalName(), GetLeftGoalCount(), CurrentLevelCache::CoinMoveCount);
 }
 
 std::string GameMain::GetIngameUseBooster() {

@@ -91,7 +91,9 @@ void GameMain::CompleteGameStart() {
       player.runPreBooster[1], player.runPreBooster[2], gid < player.CurrentLevelNo);
 }
 
-void GameMain::StartProto(int level) { StartProto(std::make_shared<MapData>(level, trophyManager_->IsTrophyMode(level))); }
+void GameMain::StartProto(int level) {
+  StartProto(std::make_shared<MapData>(level, trophyManager_->IsTrophyMode(level)));
+}
 
 void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   MapData::main = mapData;

@@ -61,7 +61,9 @@ class MatchResolver {
   MatchResolver(GameMain& game, const Solution& match, int color)
       : game_(game), board_(*BoardManager::main), match_(match), cell_(match.x, match.y), color_(color) {}
 
-  static bool CanMatch(Ref<Slot> slot) { return slot && slot->canBeCrush && slot->GetChip() && slot->GetChip()->IsMatchable(); }
+  static bool CanMatch(Ref<Slot> slot) {
+    return slot && slot->canBeCrush && slot->GetChip() && slot->GetChip()->IsMatchable();
+  }
 
   void Resolve() {
     MatchCells lines = FindLines();
@@ -142,16 +144,11 @@ class MatchResolver {
 
   Ref<Chip> CreateChip(ChipType type, const Slot& slot) {
     switch (type) {
-      case ChipType::SimpleBomb:
-        return board_.GetNewBomb(slot.x, slot.y, slot.Position(), color_, true);
-      case ChipType::HBomb:
-        return board_.GetNewColorHBomb(slot.x, slot.y, slot.Position(), color_, true);
-      case ChipType::VBomb:
-        return board_.GetNewColorVBomb(slot.x, slot.y, slot.Position(), color_, true);
-      case ChipType::Chip2x2:
-        return board_.GetNewChip2x2(slot.x, slot.y, slot.Position(), color_, true);
-      default:
-        return board_.GetNewRainbowBomb(slot.x, slot.y, slot.Position(), true);
+      case ChipType::SimpleBomb: return board_.GetNewBomb(slot.x, slot.y, slot.Position(), color_, true);
+      case ChipType::HBomb: return board_.GetNewColorHBomb(slot.x, slot.y, slot.Position(), color_, true);
+      case ChipType::VBomb: return board_.GetNewColorVBomb(slot.x, slot.y, slot.Position(), color_, true);
+      case ChipType::Chip2x2: return board_.GetNewChip2x2(slot.x, slot.y, slot.Position(), color_, true);
+      default: return board_.GetNewRainbowBomb(slot.x, slot.y, slot.Position(), true);
     }
   }
 

@@ -32,7 +32,8 @@ float StartMoving(BoardManager& board, const MapDataMovingSlot& part) {
   SoundSFX::Play(SFXIndex::GameBoardMove);
   float seconds = 0;
   for (const auto& [fromX, fromY, toX, toY] : GameMain::GetMovingPathEachSlot(part)) {
-    seconds = std::max(seconds, board.MoveSlot(fromX, fromY, toX, toY, GameMain::waitingTimeMovingBoardByOne, Ease::OutQuad));
+    seconds =
+        std::max(seconds, board.MoveSlot(fromX, fromY, toX, toY, GameMain::waitingTimeMovingBoardByOne, Ease::OutQuad));
     MoveGenerator(board, {fromX, fromY}, {toX, toY});
   }
   return seconds;

@@ -139,7 +139,8 @@ Routine GameMain::AnimateRescueGingerManObject(Ref<SceneObject> objBear, RescueG
   if (!objBear) co_return;
   PrevThrowCollectItem(kGoal);
   const bool liesDown = Utils::GetRescueGingerManSizeWidth(size) > Utils::GetRescueGingerManSizeHeight(size);
-  if (const Ref<Animator> animator = objBear->GetInChildren<Animator>()) animator->SetTrigger(liesDown ? "Rotation" : "NoRotation");
+  if (const Ref<Animator> animator = objBear->GetInChildren<Animator>())
+    animator->SetTrigger(liesDown ? "Rotation" : "NoRotation");
   Utils::SetLayers(objBear, GameEffectSortingLayerID);
   SoundSFX::Play(SFXIndex::GingerManRemove);
   if (IsCollectTarget(kGoal)) InGameEventAnalyticsManager::Instance().OnObjectivesCollected();

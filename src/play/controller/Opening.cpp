@@ -41,18 +41,12 @@ const std::array<PreBoosterGift, 3> kPreBoosterGifts{{
 
 Powerup SpecialOfBuff(int buffID) {
   switch (buffID) {
-    case GameMain::kBuffHBomb:
-      return Powerup::ColorHBomb;
-    case GameMain::kBuffVBomb:
-      return Powerup::ColorVBomb;
-    case GameMain::kBuffBomb:
-      return Powerup::SimpleBomb;
-    case GameMain::kBuffRainbow:
-      return Powerup::RainbowBomb;
-    case GameMain::kBuffChip2x2:
-      return Powerup::Chip2x2;
-    default:
-      return Powerup::None;
+    case GameMain::kBuffHBomb: return Powerup::ColorHBomb;
+    case GameMain::kBuffVBomb: return Powerup::ColorVBomb;
+    case GameMain::kBuffBomb: return Powerup::SimpleBomb;
+    case GameMain::kBuffRainbow: return Powerup::RainbowBomb;
+    case GameMain::kBuffChip2x2: return Powerup::Chip2x2;
+    default: return Powerup::None;
   }
 }
 

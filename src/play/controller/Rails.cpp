@@ -28,8 +28,8 @@ Cargo Unload(Ref<Slot> slot) {
 // The side from which things come out of a portal, by the picture of the rail there.
 BoardPosition EntryStep(int railImage) {
   constexpr BoardPosition kRight(1, 0), kLeft(-1, 0), kUp(0, 1), kDown(0, -1);
-  constexpr std::array kSteps{BoardPosition(), kLeft, kRight, kUp,    kDown, kDown, kLeft,
-                              kUp,             kRight, kRight, kUp,   kLeft, kDown};
+  constexpr std::array kSteps{BoardPosition(), kLeft,  kRight, kUp,   kDown, kDown, kLeft, kUp,
+                              kRight,          kRight, kUp,    kLeft, kDown};
   return railImage >= 0 && railImage < std::ssize(kSteps) ? kSteps[railImage] : BoardPosition();
 }
 

@@ -20,7 +20,8 @@ bool IsShuffled(Ref<Slot> slot) { return HoldsPlainChip(slot) && !slot->block; }
 void ExchangeChips(const std::vector<Ref<Slot>>& slots) {
   for (int index = 0; index < std::ssize(slots); ++index) {
     const Ref<Slot> slot = slots[index], partner = slots[Random::Rules().Range(0, index - 1)];
-    if (IsShuffled(slot) && IsShuffled(partner)) AnimationAssistant::main->SwapTwoItemNow(slot->GetChip(), partner->GetChip());
+    if (IsShuffled(slot) && IsShuffled(partner))
+      AnimationAssistant::main->SwapTwoItemNow(slot->GetChip(), partner->GetChip());
   }
 }
 

@@ -30,7 +30,8 @@ bool RearrangesItself(const BoardManager& board) {
 // False when the catalogue has no fireworks.
 bool ShowFinale() {
   const float y = BoardManager::main->slotGroup->Position().y - kFinaleCellsBelowCentre * BoardManager::slotoffset;
-  const Ref<SceneObject> finale = ContentAssistant::main->GetItem("Eff_Finale", {Camera::Main()->object()->Position().x, y});
+  const Ref<SceneObject> finale =
+      ContentAssistant::main->GetItem("Eff_Finale", {Camera::Main()->object()->Position().x, y});
   Destroy(finale, kFinaleSeconds);
   return static_cast<bool>(finale);
 }

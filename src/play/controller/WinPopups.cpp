@@ -68,7 +68,8 @@ void GameMain::OnEventCloseBonusLevelClearReward() {
   AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::GameStart_Automatic_Popup;
   const Action<> leave{this, [this] { ShowChristmasEventSpinPopup({this, &GameMain::OnEventWinPopupClose}); }};
   // Blocks of the collect event are counted in the lobby, so "next" leads there while it runs.
-  const Action<> next = ZNTimer::Instance().CheckBlockCollect() ? leave : Action<>{this, &GameMain::OnEventWinPopupNext};
+  const Action<> next =
+      ZNTimer::Instance().CheckBlockCollect() ? leave : Action<>{this, &GameMain::OnEventWinPopupNext};
 
   const auto popup = PopupManager::Instance().Open<PopupGameClear>(PopupType::PopupGameClearNew,
                                                                    {.actionCloseEvent = leave, .actionEvent = next});
@@ -88,16 +89,17 @@ void GameMain::OnEventWinPopupNext() {
                         OnAfterRatingPopup();
                         Application::OpenUrl(UIManager::StoreURL());
                       }};
-  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, Localized("POPUP_RATING_TITLE"),
-                                           Localized("POPUP_RATING_DESC"),
-                                           {.actionCloseEvent = goOn, .actionEvent = rate, .actionNegativeEvent = goOn});
+  PopupManager::Instance().OpenCommonPopup(
+      PopupType::PopupCommonYesNo, Localized("POPUP_RATING_TITLE"), Localized("POPUP_RATING_DESC"),
+      {.actionCloseEvent = goOn, .actionEvent = rate, .actionNegativeEvent = goOn});
 }
 
 void GameMain::OnAfterRatingPopup() { ShowChristmasEventSpinPopup({this, &GameMain::OpenPopupGameResult}); }
 
 void GameMain::ShowChristmasEventSpinPopup(Action<> closeCallback) {
   const int lastClearedLevel = PlayerDataManager::Instance().CurrentLevelNo - 1;
-  if (christmasEventManager_->IsEventOn() && seasonSpinEventData_->IsRewardableLevel(MapData::main->gid, lastClearedLevel)) {
+  if (christmasEventManager_->IsEventOn() &&
+      seasonSpinEventData_->IsRewardableLevel(MapData::main->gid, lastClearedLevel)) {
     PopupManager::Instance().Open(PopupType::PopupSeansonSpinEventChristmas, {.actionCloseEvent = closeCallback});
   } else {
     closeCallback();
