@@ -73,7 +73,7 @@ class CPanelGameUI : public CPanel {
   void ThrowPurchasedItemEffect(SpawnStringEffectType effectType, int numOfItem, bool gameContinue = false);
   void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType effectType, int numOfItem, Vec2 startPos,
                                           bool gameContinue = false);
-  // Credits the boosters at once; the button shows them when they land.
+  // Credits the boosters at once, so that leaving in mid-flight loses nothing.
   void ThrowPurchasedBoosterItemEffect(SpawnStringEffectType effectType, BoosterType boosterType, int numOfItem,
                                        ItemEarnedBy earnedBy, bool gameContinue = false);
 

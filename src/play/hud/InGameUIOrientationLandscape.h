@@ -11,7 +11,7 @@ class InGameUIOrientationLandscape : public InGameUIOrientationVariable {
   void ShowUITween() override;
   Vec2 GetBoardPosition() const override;
 
-  void Awake() override;
+  void Configure(const Properties& properties) override;
 
  private:
   Ref<SceneObject> AnchorBoardPosition;

@@ -43,6 +43,7 @@ class InGameUIOrientationVariable : public InjectableBehaviour {
   void UpdateTextBoosterCount();
   void UpdateCollect(CollectBlockType collectBlockType, int count);
   void SetEnableCreateCollectEffect() { enableCreateCollectEffect = true; }
+  void ClearGoalEffects();
   // The goal's icon, or the place of all goals for a kind that has none.
   Ref<SceneObject> GetCollectObject(CollectBlockType collectBlockType) const;
   Vec2 GetCollectObjectPosition(CollectBlockType collectBlockType) const;
@@ -53,7 +54,7 @@ class InGameUIOrientationVariable : public InjectableBehaviour {
                     ItemEarnedBy earnedBy, bool gameContinue, Vec2 startPos);
   Routine DoShake(BoosterType boosterType);
 
-  void Awake() override;
+  void Configure(const Properties& properties) override;
   void Start() override;
   void Update() override;
 
@@ -85,7 +86,7 @@ class InGameUIOrientationVariable : public InjectableBehaviour {
   Slide TweenValueBoosterButton, TweenValueOption;
   std::vector<StarGauge> starGauges;
   Ref<Slider> sldGaugeBar;
-  float maxScore = 0;
+  float maxScore = 1;
   bool enableCreateCollectEffect = true;
   bool playedShakeBooster = false;
   Ref<SceneObject> shakeBoosterImage;

@@ -32,8 +32,9 @@ class PopupBonusLevelClearReward : public Popup {
 
   // Opens the coin shop and answers false when the player has too few.
   static bool Pay(int price);
-  void OpenRewardBox(int index, bool openByCoin, bool isLast = false);
-  Routine openAnimationBox(int listIndex, RewardBoxProbData prize);
+  void OpenRewardBox(int index, bool openByCoin);
+  Routine openAnimationBox(int listIndex, int previousCoin, bool openByCoin, bool isLast);
+  void Report(const RewardBoxProbData& prize, int previousCoin, bool openByCoin, bool allOpen) const;
   void ShowPrize(const Box& box, const RewardBoxProbData& prize);
   void OfferTheRest();
 

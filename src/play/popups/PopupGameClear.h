@@ -44,6 +44,7 @@ class PopupGameClear : public LevelPopup, public IAppEventAdWatchingFunnel {
   void RemoveStarEffect();
   void AddStarEffect(std::string_view templateName, Ref<SceneObject> star);
   Routine SetReward();
+  void OpenRewardBoxes();
   void OnNextAdAnswered(bool rewarded);
 
   Inject<TrophyManager> _trophyManager;

@@ -13,6 +13,8 @@ class PopupGameStart : public LevelPopup, public IAppEventAdWatchingFunnel {
  public:
   // Opens it at once, for a level that a button names.
   static Ref<PopupGameStart> OpenFor(int level, Action<> actionEvent = {});
+  // From the lobby straight into the level, with no ad. The lobby hands this to the popup as its OK action.
+  static void LoadLevel(int level);
 
   void SetPopupLevelStart(int level);
   void InIt(int startLevel, int currentLv, bool isTrophyMode);
