@@ -59,7 +59,7 @@ class SceneLobby : public SceneClass {
   void PlayTrophyAcquireAnimation();
   void LoadLevelBall();
 
-  void WaitNetworkUserCSReward(const ResPacketUserCSReward& res);
+  void WaitNetworkUserCSReward(const ResPacketUserCSReward* res);
 
   void Awake() override;
   void Start() override;
@@ -81,7 +81,6 @@ class SceneLobby : public SceneClass {
   Routine CoCheckHalloweenPopup();
   Routine CoCheckSaintPopup();
   Routine OfferPartyTimeAd();
-  Routine ShowDailyQuests();
   Routine ShowTrophyOpening();
   Routine CoOpenStartPopUp();
 

@@ -44,6 +44,7 @@ class ScrollManager : public Behaviour, public DragHandler {
   void OnValueChangePage(float pos);
   void SelectNearestPanel();
   int LastPanel() const { return static_cast<int>(_panelList.size()) - 1; }
+  float RestingX() const { return -_panelDistance * static_cast<float>(_minPanelNum); }
   void MoveContent(float x);
 
   Ref<SceneObject> _scrollPanel;

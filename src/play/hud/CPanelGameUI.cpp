@@ -1,6 +1,6 @@
 #include "play/hud/CPanelGameUI.h"
 
-#include "MISSING/Gradient.h"
+#include "lobby/widgets/Gradient.h"
 #include "ads/AdNetworkManager.h"
 #include "analytics/AppEventManager.h"
 #include "board/BoardManager.h"
@@ -136,7 +136,7 @@ void CPanelGameUI::SetActiveButtonAdBooster(bool active) {
   if (!active) return;
   adBoosterHBomb = Random::Rules().Range(0, 2) == 0;
   ImageAdBoosterIcon->SetSprite(
-      fmt::format("board/{}_bomb_{}", adBoosterHBomb ? 'h' : 'v', Random::Visuals().Pick(kChipColours)));
+      fmt::format("board/{}bomb_{}", adBoosterHBomb ? 'h' : 'v', Random::Visuals().Pick(kChipColours)));
   Tweens::Kill(ObjButtonAdBooster, true);
   Tweens::PunchScale(ObjButtonAdBooster, Vec2(0.35f), 0.4f, 4, 0.26f);
 }

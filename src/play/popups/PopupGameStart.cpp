@@ -1,6 +1,6 @@
 #include "play/popups/PopupGameStart.h"
 
-#include "MISSING/IconAdFreePack.h"
+#include "lobby/icons/IconAdFreePack.h"
 #include "ads/AdNetworkManager.h"
 #include "data/PlayerDataManager.h"
 #include "events/party/IPartyTimeManager.h"

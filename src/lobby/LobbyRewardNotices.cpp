@@ -1,0 +1,34 @@
+// The gifts that customer service leaves for the player on the server.
+
+#include "data/PlayerDataManager.h"
+#include "frame/scenes/SceneControlManager.h"
+#include "lobby/SceneLobby.h"
+#include "lobby/popups/PopupRewardItems.h"
+#include "net/NetRequests.h"
+#include "net/Packets.h"
+#include "ui/PopupManager.h"
+
+namespace Fizzgrove {
+
+void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* res) {
+  if (!res || res->m_USER_NOTICE.IsError() || res->m_USER_NOTICE.user_notice.empty()) return;
+  // The new list holds whatever of the last one is still unread.
+  rewardNotices_.Stop();
+  rewardNotices_ = StartRoutine(WaitRecvUserCSRewardItems(std::make_shared<ResPacketUserCSReward>(*res)));
+}
+
+Routine SceneLobby::WaitRecvUserCSRewardItems(std::shared_ptr<const ResPacketUserCSReward> res) {
+  for (const PackageDataUserCSRewardData& notice : res->m_USER_NOTICE.user_notice) {
+    co_await WaitUntil([] {
+      return PopupManager::Instance().CurrentPopupType == PopupType::PopupNone &&
+             !SceneControlManager::Instance().IsLoadingScene;
+    });
+    if (const auto popup = PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems)) {
+      popup->SetDataUserCSReward(notice.item_idx, notice.item_count, notice.message);
+    }
+    PlayerDataManager::Instance().RewardServerItem(notice.item_idx, notice.item_count, ItemEarnedBy::CS_Reward);
+    NetRequestUserCSReward::RequestRewarded(notice.nid);
+  }
+}
+
+}  // namespace Fizzgrove

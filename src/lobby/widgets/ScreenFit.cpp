@@ -1,0 +1,51 @@
+#include "lobby/widgets/ScreenFit.h"
+
+#include "frame/BurstGameSettings.h"
+#include "ui/UIManager.h"
+
+namespace Fizzgrove {
+
+void SupportNotchScreenAnchoredPosition::Start() {
+  orgAnchoredPosition = object()->AnchoredPosition();
+  isNotchScreen = UIManager::IsNotchScreen();
+  if (isNotchScreen) SetPosition();
+}
+
+void SupportNotchScreenAnchoredPosition::SetPosition() {
+  object()->SetAnchoredPosition({object()->AnchoredPosition().x, yPosition});
+}
+
+void SupportNotchScreenCanvasScaler::Start() {
+  orgMathWidthOrHeight = Get<Canvas>()->matchWidthOrHeight;
+  isNotchScreen = UIManager::IsNotchScreen();
+  if (isNotchScreen) SetValue();
+}
+
+void SupportNotchScreenCanvasScaler::SetValue() { Get<Canvas>()->matchWidthOrHeight = matchWidthOrHeight; }
+
+void SupportCanvasScreenRectTransform::Configure(const Properties& properties) {
+  properties.Read("anchoredPosition", anchoredPosition);
+  properties.Read("sizeDelta", sizeDelta);
+  properties.Read("localScale", localScale);
+}
+
+void TitleGate::Configure(const Properties& properties) {
+  properties.Read("burstType", burstType);
+  properties.Read("hideTargetObj", hideTargetObj);
+}
+
+void TitleGate::Start() {
+  if (std::ranges::count(burstType, BurstGameSettings::QVCrossPromotionAppID()) == 0) return;
+  for (int index = 0; index < std::ssize(hideTargetObj); ++index) Apply(index, Require(hideTargetObj[index]));
+}
+
+void UIRepositioner::Configure(const Properties& properties) {
+  TitleGate::Configure(properties);
+  properties.Read("diff", diff);
+}
+
+void UIRepositioner::Apply(int index, Ref<SceneObject> target) {
+  target->SetAnchoredPosition(target->AnchoredPosition() + Vec2(diff.at(2 * index), diff.at(2 * index + 1)));
+}
+
+}  // namespace Fizzgrove
