@@ -10,8 +10,10 @@ namespace Fizzgrove {
 
 void LevelPopup::InitializePartyTime() {
   if (!_partyTimeManager->IsEventOn()) return;
+  const Ref<SceneObject> holder = Require("PartyGaugeHolder");
+  holder->SetActive(true);
   _partyGauge =
-      Instantiate<PartyTimeGauge>(_partyTimeManager->GetPartyTimeGaugePrefabResource(), Require("PartyGaugeHolder"));
+      Instantiate<PartyTimeGauge>(_partyTimeManager->GetPartyTimeGaugePrefabResource(), holder);
   SetActive(_partyGauge, false);
   _partyGauge->UpdateSlider(_partyTimeManager->GetCurrentGoalCount());
   MovePartyTimeGauge();

@@ -18,7 +18,7 @@ void PopupGameMessage::Awake() {
   Popup::Awake();
   ObjectMainView = Require("MainView");
   BGRectTransform = Require("Ribbon");
-  OnClick("Dismiss", {this, &PopupGameMessage::OnEventClose});
+  for (const char* area : {"Dismiss", "Ribbon"}) OnClick(area, {this, &PopupGameMessage::OnEventClose});
 }
 
 void PopupGameMessage::Start() {

@@ -6,6 +6,11 @@
 
 namespace Fizzgrove {
 
+void PopupGameQuit::Awake() {
+  LevelLossPopup::Awake();
+  OnClick("Stay", {this, &PopupGameQuit::OnEventClose});
+}
+
 void PopupGameQuit::OnEventOK() {
   if (ConfirmLeaving()) LevelLossPopup::OnEventOK();
 }

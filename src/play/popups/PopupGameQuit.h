@@ -7,6 +7,7 @@ namespace Fizzgrove {
 // Asks whether to leave the level. OK quits; closing returns to the board.
 class PopupGameQuit : public LevelLossPopup {
  public:
+  void Awake() override;
   void OnEventOK() override;
   void OnEventClose() override;
 };

@@ -1,0 +1,38 @@
+#include "frame/scenes/SceneControlManager.h"
+#include "lobby/SceneLobby.h"
+#include "support/LobbyVerbs.h"
+#include "ui/PopupManager.h"
+
+namespace Fizzgrove {
+namespace {
+
+constexpr float kQuietSeconds = 1;
+constexpr float kBackKeySeconds = 0.5f;
+
+bool LobbyIsShown() { return SceneLobby::Current() && !SceneControlManager::Instance().IsLoadingScene; }
+
+const Driver::Verb kLobby("lobby", [](Driver& game, const Driver::Arguments&) {
+  ReachLobby(game);
+  return std::string();
+});
+
+}  // namespace
+
+void ReachLobby(Driver& game) {
+  game.Until(LobbyIsShown, "the lobby");
+  const double deadline = Time::UnscaledNow() + Driver::kPatienceSeconds;
+  double quietSince = Time::UnscaledNow();
+  while (Time::UnscaledNow() - quietSince < kQuietSeconds) {
+    if (Time::UnscaledNow() > deadline) throw DriveError("the lobby does not come to rest:\n" + game.DescribeScreen());
+    const bool busy = !LobbyIsShown() || SceneLobby::Current()->IsPopupChainRunning() || !EventSystem::Current();
+    const Ref<Popup> popup = PopupManager::Instance().CurrentPopup;
+    if (popup) {
+      game.Wait(kBackKeySeconds);
+      if (PopupManager::Instance().CurrentPopup == popup) game.Back();
+    }
+    game.Step();
+    if (busy || popup) quietSince = Time::UnscaledNow();
+  }
+}
+
+}  // namespace Fizzgrove
