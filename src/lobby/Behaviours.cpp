@@ -35,10 +35,16 @@ namespace Fizzgrove {
 void RegisterLobbyBehaviours() {
   RegisterBehaviours<SceneLobby, ScrollManager>();
   RegisterBehaviours<Banner, BannerList, BannerManager, BannerUpdateNotification>();
-  RegisterBehaviours<IconAdFreePack, IconDailyQuest, IconHalloween, IconPartyTime, IconPig, IconSaintPatrick, IconTrophy>();
+  RegisterBehaviours<IconAdFreePack, IconDailyQuest, IconHalloween, IconPartyTime, IconPig, IconSaintPatrick,
+                     IconTrophy>();
   RegisterBehaviours<PlayScrollSound, UIDownloadEpisode, UIEpisodeControlArrow, UIEpisodeItemList, UILevelBall>();
-  RegisterBehaviours<ButtonLinkToCSUrl, PopupNewLobbyMessage, PopupReview, PopupRewardItems, PopupSetting, Morvane::QV::PopupQVGoogleFamiliesPolicy>();
-  RegisterBehaviours<DynamicScrollRectHorizontal, DynamicScrollRectVertical, Gradient, GradientText, ScrollRectConstraint, ScrollRectEx, SupportCanvasScreenAnchoredPositionY, SupportCanvasScreenRectTransform, SupportNotchScreenAnchoredPosition, SupportNotchScreenCanvasScaler, TweenPunchPosition, TweenPunchScale, UIHider, UIRepositioner, UITweenScale>();
+  RegisterBehaviours<ButtonLinkToCSUrl, PopupNewLobbyMessage, PopupReview, PopupRewardItems, PopupSetting,
+                     Morvane::QV::PopupQVGoogleFamiliesPolicy>();
+  RegisterBehaviours<DynamicScrollRectHorizontal, DynamicScrollRectVertical, Gradient, GradientText,
+                     ScrollRectConstraint, ScrollRectEx, SupportCanvasScreenAnchoredPositionY,
+                     SupportCanvasScreenRectTransform, SupportNotchScreenAnchoredPosition,
+                     SupportNotchScreenCanvasScaler, TweenPunchPosition, TweenPunchScale, UIHider, UIRepositioner,
+                     UITweenScale>();
 }
 
 }  // namespace Fizzgrove

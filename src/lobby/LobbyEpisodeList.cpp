@@ -21,7 +21,8 @@ void SceneLobby::LoadLevelBallList() {
   RemoveLevelBall();
   GameDataLoadManager::Instance().LobbyLoadedLevelBallCount = ServerDataTable::MAX_LEVEL;
   for (int episode = 1; episode <= ServerDataTable::MAX_LEVEL / _levelNumPerEpisode; ++episode) {
-    const auto entry = episode == 1 ? BaseEpisodeListItem : Instantiate(BaseEpisodeListItem, LevelBallScrollRect->content);
+    const auto entry =
+        episode == 1 ? BaseEpisodeListItem : Instantiate(BaseEpisodeListItem, LevelBallScrollRect->content);
     listObj.push_back(entry->Get<UIEpisodeItemList>());
     listObj.back()->SetData(episode);
   }

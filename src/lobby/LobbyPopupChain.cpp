@@ -1,11 +1,11 @@
 // The popups that the lobby shows when it is entered, each after the one before it has closed.
 
-#include "events/party/PopupEventPartyInfo.h"
 #include "analytics/AppEventCommonParameters.h"
 #include "data/PlayerDataManager.h"
 #include "data/ZNTimer.h"
 #include "events/collect/BlockCollectGauge.h"
 #include "events/party/IPartyTimeManager.h"
+#include "events/party/PopupEventPartyInfo.h"
 #include "events/quests/DailyQuestManager.h"
 #include "events/season/CommonServerDataTable.h"
 #include "events/season/ServerDataHalloween.h"

@@ -120,7 +120,8 @@ Routine SceneLobby::OnSceneShow() {
 
 int SceneLobby::FocusLevel() const {
   if (!LobbyDataManager::IsTrophyMode) return PlayerDataManager::Instance().CurrentLevelNo;
-  return LobbyDataManager::IsAcquireTrophy ? LobbyDataManager::LastTrophyChallengeLv : _trophyManager->GetMinTrophyStage();
+  return LobbyDataManager::IsAcquireTrophy ? LobbyDataManager::LastTrophyChallengeLv
+                                           : _trophyManager->GetMinTrophyStage();
 }
 
 void SceneLobby::OnSceneHideEnd() { UIManager::Instance().HideCoinCurrentMenuLayer(); }

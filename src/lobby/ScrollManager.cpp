@@ -69,8 +69,8 @@ void ScrollManager::MoveContent(float x) {
 void ScrollManager::SelectNearestPanel() {
   const bool towardsEarlier = currentPos.x - std::abs(_scrollPanel->LocalPosition().x) > 0;
   const float mark = _center[towardsEarlier ? 1 : 0]->Position().x;
-  const auto nearest =
-      std::ranges::min_element(_panelList, {}, [mark](const auto& panel) { return std::abs(mark - panel->Position().x); });
+  const auto nearest = std::ranges::min_element(
+      _panelList, {}, [mark](const auto& panel) { return std::abs(mark - panel->Position().x); });
   MoveScroll(static_cast<int>(nearest - _panelList.begin()));
   ChangeBtn(_minPanelNum);
 }

@@ -22,8 +22,12 @@
 namespace Fizzgrove {
 
 void RegisterHudBehaviours() {
-  RegisterBehaviours<CPanelGameUI, CollectBlockOnlyIcon, InGameTextDepth, InGameUIBoosterUsingGuide, InGameUICollectBlock, InGameUICollectBlockTreasure, InGameUIOrientationLandscape, InGameUIOrientationPortrait, InGameUIScoreTarget>();
-  RegisterBehaviours<CollectBlockByGameOver, PopupBonusLevelClearReward, PopupGameClear, PopupGameFail, PopupGameMessageClear, PopupGameMessageStart, PopupGameOver, PopupGameQuit, PopupGameStart, PopupLiteTutorial>();
+  RegisterBehaviours<CPanelGameUI, CollectBlockOnlyIcon, InGameTextDepth, InGameUIBoosterUsingGuide,
+                     InGameUICollectBlock, InGameUICollectBlockTreasure, InGameUIOrientationLandscape,
+                     InGameUIOrientationPortrait, InGameUIScoreTarget>();
+  RegisterBehaviours<CollectBlockByGameOver, PopupBonusLevelClearReward, PopupGameClear, PopupGameFail,
+                     PopupGameMessageClear, PopupGameMessageStart, PopupGameOver, PopupGameQuit, PopupGameStart,
+                     PopupLiteTutorial>();
 }
 
 }  // namespace Fizzgrove

@@ -1,6 +1,6 @@
+#include "support/LobbyVerbs.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "lobby/SceneLobby.h"
-#include "support/LobbyVerbs.h"
 #include "ui/PopupManager.h"
 
 namespace Fizzgrove {

@@ -7,7 +7,8 @@ namespace Fizzgrove {
 
 void IconPig::SetCoin() {
   const int coins = PlayerDataManager::Instance()._pigCoin;
-  Require<Image>("Picture")->SetSprite(coins >= PlayerDataManager::kPigCapacity ? "lobby/icon_pig_full" : "lobby/icon_pig");
+  Require<Image>("Picture")->SetSprite(coins >= PlayerDataManager::kPigCapacity ? "lobby/icon_pig_full"
+                                                                                : "lobby/icon_pig");
   Require<Text>("Caption")->SetNumber(coins);
 }
 

@@ -7,12 +7,15 @@
 namespace Fizzgrove {
 
 void IconTrophy::Start() {
-  if (_trophyManager->GetTrophyState() == TrophyManager::TrophyState::ContentsBlocked) return object()->SetActive(false);
+  if (_trophyManager->GetTrophyState() == TrophyManager::TrophyState::ContentsBlocked)
+    return object()->SetActive(false);
   Get<Button>()->onClick.Add({this, &IconTrophy::OnClickBtn});
   UpdateUI();
 }
 
-bool IconTrophy::IsAvailable() const { return _trophyManager->GetTrophyState() == TrophyManager::TrophyState::Avaliable; }
+bool IconTrophy::IsAvailable() const {
+  return _trophyManager->GetTrophyState() == TrophyManager::TrophyState::Avaliable;
+}
 
 void IconTrophy::UpdateUI() {
   Require("Available")->SetActive(IsAvailable());

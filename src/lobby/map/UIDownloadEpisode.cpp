@@ -42,7 +42,8 @@ void UIDownloadEpisode::SetStateRetry() {
 
 void UIDownloadEpisode::SetProgress(float value) {
   std::string text = fmt::format("{0} %", static_cast<int>(std::floor(value * 100)));
-  if (totalDependencyFileCount >= 2) text += fmt::format("({0}/{1})", currentDownloadBundleIndex + 1, totalDependencyFileCount);
+  if (totalDependencyFileCount >= 2)
+    text += fmt::format("({0}/{1})", currentDownloadBundleIndex + 1, totalDependencyFileCount);
   TextProgress->SetText(text);
   ImageEpisodeIcon->fillAmount = value;
 }

@@ -43,9 +43,11 @@ void UIEpisodeItemList::SetData(int episodeNo) {
   range->SetText(fmt::format("{} ~ {} {}", first, last, Localized("LOBBY_LEVELS")));
 
   const Ref<SceneObject> trophies = Require("Trophies");
-  trophies->Require<Text>("Count")->SetText(fmt::format("{}/{}", _trophyManager->GetClearNumberInRange(first, last), kLevels));
+  trophies->Require<Text>("Count")->SetText(
+      fmt::format("{}/{}", _trophyManager->GetClearNumberInRange(first, last), kLevels));
   trophies->SetActive(_trophyManager->GetTrophyState() == TrophyManager::TrophyState::Avaliable);
-  trophies->SetLocalPosition({range->PreferredSize().x + kRangeTextLeft + _trophyNumDistance, trophies->LocalPosition().y});
+  trophies->SetLocalPosition(
+      {range->PreferredSize().x + kRangeTextLeft + _trophyNumDistance, trophies->LocalPosition().y});
 
   Require<Image>("Landscape")->SetSprite(themes_.at((episodeNo - 1) % themes_.size()));
   ImageEpisodeState->SetSprite(IsLocked() ? "lobby/episode_lock" : "lobby/episode_arrow");
@@ -92,7 +94,8 @@ void UIEpisodeItemList::Fold() {
 
 void UIEpisodeItemList::StartTrophyAnimation(int level) {
   const int index = (level - 1) % kLevels;
-  StartRoutine(UILevelBall::CoPlayTrophyEarnAnimation(index < std::ssize(listObjLevelBalls) ? listObjLevelBalls[index] : nullptr));
+  StartRoutine(UILevelBall::CoPlayTrophyEarnAnimation(index < std::ssize(listObjLevelBalls) ? listObjLevelBalls[index]
+                                                                                            : nullptr));
 }
 
 }  // namespace Fizzgrove

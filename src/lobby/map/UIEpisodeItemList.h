@@ -18,7 +18,9 @@ class UIEpisodeItemList : public InjectableBehaviour {
   int EpisodeNo = 1;
 
   void SetData(int episodeNo);
-  bool IsOpened() const { return tweenState == EpisodeItemTweenState::Opening || tweenState == EpisodeItemTweenState::Open; }
+  bool IsOpened() const {
+    return tweenState == EpisodeItemTweenState::Opening || tweenState == EpisodeItemTweenState::Open;
+  }
   // Opens or closes it. Closing always takes its time.
   void OnPressButton(bool doNotTween);
   void StartTrophyAnimation(int level);

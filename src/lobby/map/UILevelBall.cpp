@@ -76,7 +76,8 @@ Routine UILevelBall::CoPlayTrophyEarnAnimation(Ref<UILevelBall> ball) {
   LobbyDataManager::IsAcquireTrophy = false;
   co_await WaitSeconds(1.5f);
   Inject<DailyQuestManager>()->CheckDailyQuestClearAlert(DailyQuestAlertType::Trophy);
-  if (std::exchange(LobbyDataManager::IsAllAcquireTrophy, false)) PopupManager::Instance().Open(PopupType::PopUpTrophyMaster);
+  if (std::exchange(LobbyDataManager::IsAllAcquireTrophy, false))
+    PopupManager::Instance().Open(PopupType::PopUpTrophyMaster);
 }
 
 }  // namespace Fizzgrove

@@ -24,9 +24,9 @@ struct POPUP_SHOWN_STATUS {
 };
 
 HttpTransfer RequestStatus() {
-  return Http::Send(HttpRequest::Post(Settings::Text("ageGate.host") + "common/gg_family",
-                                      {{"studio_id", Settings::Text("ageGate.studioId", "qv")},
-                                       {"app_id", Settings::Text("ageGate.projectId", "0")}}));
+  return Http::Send(HttpRequest::Post(
+      Settings::Text("ageGate.host") + "common/gg_family",
+      {{"studio_id", Settings::Text("ageGate.studioId", "qv")}, {"app_id", Settings::Text("ageGate.projectId", "0")}}));
 }
 
 }  // namespace
@@ -74,7 +74,8 @@ void PopupQVGoogleFamiliesPolicy::Ask() {
   for (const auto& text : ObjView->GetAllInChildren<Text>(true)) LocalizingStringManager::Instance().SetFont(text);
   TextTable texts;
   texts.Load(TextTable::kAgeGate, GlobalSetting::GetSystemLanguage());
-  for (const auto& [widget, key] : {std::pair{"Question", "TITLE"}, {"Reason", "DESC"}, {"Accept/Label", "PP_BUTTON_NAME"}}) {
+  for (const auto& [widget, key] :
+       {std::pair{"Question", "TITLE"}, {"Reason", "DESC"}, {"Accept/Label", "PP_BUTTON_NAME"}}) {
     if (const std::string* text = texts.Find(key)) Require<Text>(widget)->SetText(*text);
   }
   ButtonAccept->SetInteractable(false);

@@ -17,7 +17,8 @@ constexpr float kClaimDelaySeconds = 2;
 
 bool IsCounted(ServerItemIndex item) {
   using enum ServerItemIndex;
-  constexpr std::array kCounted = {Coin, BoosterHammer, BoosterCandyPack, BoosterHBomb, BoosterVBomb, PreBoosterPlusMove, PreBoosterHBomb, PreBoosterSimpleBomb};
+  constexpr std::array kCounted = {Coin,         BoosterHammer,      BoosterCandyPack, BoosterHBomb,
+                                   BoosterVBomb, PreBoosterPlusMove, PreBoosterHBomb,  PreBoosterSimpleBomb};
   return std::ranges::count(kCounted, item) > 0;
 }
 
@@ -85,14 +86,16 @@ void PopupRewardItems::SetDataUserCSReward(ServerItemIndex item_index, int value
 void PopupRewardItems::SetGrid(int count) {
   ObjUserCSRewardPanel->SetActive(false);
   for (int cell = 0; cell < std::ssize(items); ++cell) items[cell]->SetActive(cell < count);
-  if (count > 0) gridRoot->SetLocalPosition({-kHalfCellWidth * static_cast<float>(count - 1), gridRoot->LocalPosition().y});
+  if (count > 0)
+    gridRoot->SetLocalPosition({-kHalfCellWidth * static_cast<float>(count - 1), gridRoot->LocalPosition().y});
 }
 
 void PopupRewardItems::SetItem(int cell, RewardItemData reward, std::optional<int> moveCount) {
   recvedRewardItemData = reward;
   if (cell == 0) firstReward_ = reward;
   ShowPicture(items[cell], reward.item_index);
-  items[cell]->Require<Text>("Amount")->SetText(PlayerDataManager::GetRewardCountValue(reward.item_index, reward.value));
+  items[cell]->Require<Text>("Amount")->SetText(
+      PlayerDataManager::GetRewardCountValue(reward.item_index, reward.value));
   const auto moves = items[cell]->Require<Text>("Moves");
   SetActive(moves, moveCount.has_value());
   if (moveCount) moves->SetText(PlayerDataManager::GetRewardCountValue(reward.item_index, *moveCount));

@@ -1,6 +1,5 @@
 #include "play/hud/CPanelGameUI.h"
 
-#include "lobby/widgets/Gradient.h"
 #include "ads/AdNetworkManager.h"
 #include "analytics/AppEventManager.h"
 #include "board/BoardManager.h"
@@ -13,6 +12,7 @@
 #include "frame/Utils.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
+#include "lobby/widgets/Gradient.h"
 #include "play/GameBackdrop.h"
 #include "play/GameMain.h"
 #include "play/boosters/Booster.h"
@@ -206,13 +206,15 @@ void CPanelGameUI::EnableGameCameraMasking(GameCameraMaskingType maskingType) {
   const std::array strips = {Rect::Between({0, high.y}, {1, 1}), Rect::Between({0, 0}, {1, low.y}),
                              Rect::Between({0, low.y}, {low.x, high.y}), Rect::Between({high.x, low.y}, {1, high.y})};
   const Ref<Image> trophyScenery = Require<Image>("TrophySkin");
-  const Sprite* scenery = trophyScenery->IsActiveAndEnabled() ? trophyScenery->GetSprite() : GameBackdrop::SpriteOfLevel(MapData::main->gid);
+  const Sprite* scenery = trophyScenery->IsActiveAndEnabled() ? trophyScenery->GetSprite()
+                                                              : GameBackdrop::SpriteOfLevel(MapData::main->gid);
+  const Vec2 cover = ObjBGMask->Size() / scenery->Size();
   ObjBGMask->SetActive(true);
   for (int side = 0; side < std::ssize(strips); ++side) {
     const Ref<SceneObject> strip = ObjBGMask->Child(side);
     strip->SetAnchors(strips[side].Min(), strips[side].Max());
     strip->Child(0)->Get<Image>()->SetSprite(scenery);
-    strip->Child(0)->SetSize(ObjBGMask->Size());
+    strip->Child(0)->SetSize(scenery->Size() * std::max(cover.x, cover.y));
     strip->Child(0)->SetPosition(ObjBGMask->Position());
   }
 }

@@ -119,7 +119,8 @@ void InGameUIOrientationVariable::ResetStars(std::span<const int> starPoint) {
     StarGauge& gauge = starGauges[star];
     gauge.score = starPoint[star];
     gauge.fullEffect->SetActive(false);
-    gauge.marker->SetAnchoredPosition({sldGaugeBar->object()->Size().x * static_cast<float>(gauge.score) / maxScore, 0});
+    gauge.marker->SetAnchoredPosition(
+        {sldGaugeBar->object()->Size().x * static_cast<float>(gauge.score) / maxScore, 0});
   }
 }
 

@@ -12,8 +12,7 @@ void LevelPopup::InitializePartyTime() {
   if (!_partyTimeManager->IsEventOn()) return;
   const Ref<SceneObject> holder = Require("PartyGaugeHolder");
   holder->SetActive(true);
-  _partyGauge =
-      Instantiate<PartyTimeGauge>(_partyTimeManager->GetPartyTimeGaugePrefabResource(), holder);
+  _partyGauge = Instantiate<PartyTimeGauge>(_partyTimeManager->GetPartyTimeGaugePrefabResource(), holder);
   SetActive(_partyGauge, false);
   _partyGauge->UpdateSlider(_partyTimeManager->GetCurrentGoalCount());
   MovePartyTimeGauge();
@@ -54,9 +53,9 @@ void LevelPopup::SetRewardBoxCount(int count) {
 
 void LevelPopup::ReportAdFunnel(int beforeLife, AdCompletedStepReached step) {
   const TimeSpan elapsed = Clock::Now() - AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime;
-  AppEventManager::Instance().SendAppEventAdWatchingFunnel(step, static_cast<int>(elapsed.TotalSeconds()), beforeLife,
-                                                           PlayerDataManager::Instance().Coin, AdRewardType::PlayWithItem,
-                                                           1, AdAccessedBy::Levelball_from_Lobby);
+  AppEventManager::Instance().SendAppEventAdWatchingFunnel(
+      step, static_cast<int>(elapsed.TotalSeconds()), beforeLife, PlayerDataManager::Instance().Coin,
+      AdRewardType::PlayWithItem, 1, AdAccessedBy::Levelball_from_Lobby);
 }
 
 }  // namespace Fizzgrove

@@ -80,7 +80,8 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(int index) {
     UIManager::Instance().SetCoinCurrencyMenuLayer(true);
     OpenRewardBox(index, false);
   } else if (IsPriceTypeAD) {
-    AdNetworkManager::Instance().ShowRewardAd(AdsEventType::BonusRewardBox, AdAccessedBy::RewardBox, {this, onAdAnswered});
+    AdNetworkManager::Instance().ShowRewardAd(AdsEventType::BonusRewardBox, AdAccessedBy::RewardBox,
+                                              {this, onAdAnswered});
   } else if (Pay(PRICE_COIN_FOR_OPEN)) {
     OpenRewardBox(index, true);
   }

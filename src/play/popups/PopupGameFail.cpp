@@ -28,7 +28,8 @@ void PopupGameFail::Init() {
 }
 
 void PopupGameFail::OnClickRetry() {
-  PopupManager::Instance().Add(PopupType::PopupGameStart, {.data = std::make_shared<PopupDataGameStart>(lostLevel_.level)});
+  PopupManager::Instance().Add(PopupType::PopupGameStart,
+                               {.data = std::make_shared<PopupDataGameStart>(lostLevel_.level)});
   OnEventClose();
 }
 

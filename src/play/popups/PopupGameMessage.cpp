@@ -1,9 +1,9 @@
 #include "play/popups/PopupGameMessage.h"
 
 #include "frame/SoundSFX.h"
-#include "ui/PopupManager.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "frame/scenes/UISceneLoading.h"
+#include "ui/PopupManager.h"
 
 namespace Fizzgrove {
 

@@ -32,8 +32,8 @@ void ReportMovePack(int price, int coinsAfter) {
                                         coinsAfter + price, coinsAfter, goalsLeft);
   reports.SendAppEventCoinConsumed(price, level.gid, coinsAfter + price, coinsAfter, CoinCategory::Move,
                                    "Move+ Pack : 5 Moves", kMovePackItemId);
-  reports.SendAppEventInGameItemUsed(level.gid, price, 0, BoosterType::Move5, level.moveCount, GameMain::main->moveCount,
-                                     goalsLeft, scratch.SessionId);
+  reports.SendAppEventInGameItemUsed(level.gid, price, 0, BoosterType::Move5, level.moveCount,
+                                     GameMain::main->moveCount, goalsLeft, scratch.SessionId);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "play/popups/PopupGameStart.h"
 
-#include "lobby/icons/IconAdFreePack.h"
 #include "ads/AdNetworkManager.h"
 #include "data/PlayerDataManager.h"
 #include "events/party/IPartyTimeManager.h"
@@ -11,6 +10,7 @@
 #include "frame/scenes/SceneControlManager.h"
 #include "frame/texts/LocalizingStringManager.h"
 #include "level/MapData.h"
+#include "lobby/icons/IconAdFreePack.h"
 #include "play/GameMain.h"
 #include "play/hud/HudParts.h"
 #include "play/hud/InGameUICollectBlock.h"

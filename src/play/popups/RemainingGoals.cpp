@@ -24,7 +24,8 @@ RemainingGoals RemainingGoals::OfLevelInPlay() {
 
 void RemainingGoals::ShowIn(Ref<SceneObject> list) const {
   for (const Goal& goal : goals) {
-    Instantiate<CollectBlockByGameOver>("RemainingGoal", list)->SetData(goal.type, goal.remaining, goal.total, goal.icon);
+    Instantiate<CollectBlockByGameOver>("RemainingGoal", list)
+        ->SetData(goal.type, goal.remaining, goal.total, goal.icon);
   }
 }
 
