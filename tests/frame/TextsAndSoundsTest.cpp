@@ -1,0 +1,97 @@
+#include <set>
+
+#include "frame/SoundSFX.h"
+#include "frame/sound/AudioAssistant.h"
+#include "frame/texts/LocalizingStringManager.h"
+#include "frame/texts/StringDataTable.h"
+#include "frame/texts/TextTable.h"
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+TEST(TextTable, TakesTheLanguagesColumnOrElseEnglish) {
+  const auto textIn = [](Language language, std::string_view key) {
+    TextTable table;
+    table.AddRows("key\ten\tpt\r\nHI\tOld\tVelho\r\nHI\tHi\\nthere\tOi\r\nBYE\tBye\r\n", language);
+    return table.Find(key) ? *table.Find(key) : "none";
+  };
+  EXPECT_EQ(textIn(Language::Portuguese, "HI"), "Oi");
+  EXPECT_EQ(textIn(Language::Portuguese, "BYE"), "Bye");
+  EXPECT_EQ(textIn(Language::Thai, "HI"), "Hi\nthere");
+  EXPECT_EQ(textIn(Language::Unknown, "NOPE"), "none");
+}
+
+TEST(TextTable, EveryShippedRowHasThreeLanguagesWithTheSameFields) {
+  std::set<std::string> keys;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "assets/texts")) {
+    if (!file.is_regular_file()) continue;
+    const std::vector<std::string> lines = Strings::Split(Strings::Trim(Files::Read(file).value()), '\n');
+    EXPECT_EQ(lines.front(), "key\ten\tkr\tjp") << file;
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+      SCOPED_TRACE(*line);
+      const std::vector<std::string> cells = Strings::Split(*line, '\t');
+      ASSERT_EQ(cells.size(), 4);
+      EXPECT_TRUE(keys.insert(file.path().parent_path() / cells[0]).second) << "the key occurs twice";
+      for (const std::string& text : {cells[1], cells[2], cells[3]}) {
+        EXPECT_NE(text, "");
+        EXPECT_EQ(std::ranges::count(text, '{'), std::ranges::count(cells[1], '{'));
+      }
+    }
+  }
+}
+
+TEST(StringDataTable, StopsAtADuplicateKey) {
+  StringDataTable table;
+  EXPECT_FALSE(table.LoadXML("<table><StrIndex><Index>A</Index><en>One</en><de>Eins</de></StrIndex>"
+                             "<StrIndex><Index>A</Index></StrIndex><StrIndex><Index>B</Index></StrIndex></table>",
+                             LanguageCode::de));
+  EXPECT_EQ(table.LookupData("A").value().m_strData, "Eins");
+  EXPECT_FALSE(table.LookupData("B"));
+}
+
+using LanguageTest = GameTest;
+
+TEST_F(LanguageTest, TheSavedLanguageHoldsFromTheNextStart) {
+  RunGame([&] {
+    game.Until("Swap, pop and sparkle!");
+    LocalizingStringManager::SaveLanguage(Language::Korean);
+    EXPECT_EQ(Localized("COMMON_YES"), "Yes");
+  });
+  RunGame([&] {
+    game.Until("바꾸고, 터뜨리고, 반짝반짝!");
+    EXPECT_EQ(Localized("COMMON_YES"), "예");
+    EXPECT_EQ(Localized("NO_SUCH_KEY"), "");
+  });
+}
+
+using SoundTest = EngineTest;
+
+TEST_F(SoundTest, EveryClipThatTheGameNamesIsShipped) {
+  std::vector<std::string_view> clips{"Lobby", "BGM", "MZ_Lobby_wheel_loop", "MZ_Lobby_wheel_end"};
+  for (int index = 0; index <= static_cast<int>(SFXIndex::SlotGameLuckySlot); ++index) {
+    if (const auto clip = SoundSFX::ClipOf(static_cast<SFXIndex>(index)); !clip.empty()) clips.push_back(clip);
+  }
+  EXPECT_EQ(clips.size(), 4 + 92);
+  for (const std::string_view clip : clips) EXPECT_TRUE(Audio::HasClip(clip)) << clip;
+
+  EXPECT_FALSE(SoundSFX::PlayCap(SFXIndex::GameBoardRotate));
+  EXPECT_TRUE(Logged("not set sound index"));
+}
+
+TEST_F(SoundTest, TheAssistantPlaysAnEffectOnceInAMoment) {
+  Layouts::Define(R"(<layouts><object name="Assistant" behaviour="AudioAssistant">
+      <data name="ChipCrush" clips="MZ_ingame_sfx_click MZ_ingame_sfx_move"/></object></layouts>)");
+  const auto assistant = Instantiate<AudioAssistant>("Assistant");
+  int played = 0;
+  Audio::OnEffectStarted().Add({kLasting, [&](std::string_view) { ++played; }});
+  for (int moment = 0; moment < 2; ++moment) {
+    for (const char* name : {"ChipCrush", "ChipCrush", "Unknown"}) assistant->Shot(name);
+    game.Wait(0.1f);
+  }
+  EXPECT_EQ(played, 2);
+}
+
+}  // namespace
+
+}  // namespace Fizzgrove

@@ -1,0 +1,103 @@
+#include "StageTest.h"
+#include "data/PlayerDataManager.h"
+#include "frame/SoundSFX.h"
+
+namespace Fizzgrove {
+namespace {
+
+using testing::ElementsAre;
+
+class CoinCounterTest : public StageTest {
+ protected:
+  static Ref<SceneObject> Source() { return Scenes::FindObject("Under"); }
+  static std::string Label() { return Ui().Require<Text>("CoinBalance")->GetText(); }
+  static bool IsOverPopups() { return Ui().CoinCurrencyCamera->depth > Popups().PopupCamera->depth; }
+};
+
+TEST_F(CoinCounterTest, TheAmountDecidesHowManyCoinsLand) {
+  int landed = 0;
+  Audio::OnEffectStarted().Add(
+      {kLasting, [&](std::string_view clip) { landed += clip == SoundSFX::ClipOf(SFXIndex::GetCoinEnd); }});
+  for (const auto& [amount, coins] : std::map<int, int>{{0, 0}, {-5, 1}, {9, 1}, {19, 1}, {57, 5}, {250, 10}}) {
+    landed = 0;
+    notes.clear();
+    Ui().ShowGetCoinEffect(Source(), {}, Note("done"), amount);
+    game.Until([&] { return !notes.empty(); }, "the callback");
+    EXPECT_EQ(landed, coins) << amount;
+  }
+}
+
+TEST_F(CoinCounterTest, AFlightOutlivesItsPopupAndRestoresLabelInputAndLayer) {
+  PlayerDataManager::Instance().Coin = 1000;
+  Ui().SetCoinCurrencyMenuLayer(false);
+  const auto popup = Popups().Open(PopupType::PopupCommonInfo);
+  game.Wait(1);
+  UIManager::holdOnUpdateCoin = true;
+  PlayerDataManager::Instance().IncreaseCoin(30);
+  Ui().ShowGetCoinEffect(popup->object(), {}, Note("done"), 30);
+  game.Back();
+  game.Wait(1.5f);
+  game.Tap("Under");
+  EXPECT_EQ(Label(), "1,000");
+  EXPECT_TRUE(IsOverPopups());
+
+  game.Wait(1.5f);
+  game.Tap("Under");
+  EXPECT_EQ(Label(), "1,030");
+  EXPECT_FALSE(IsOverPopups());
+  EXPECT_THAT(notes, ElementsAre("done", "under"));
+}
+
+TEST_F(CoinCounterTest, FlightsEndProperlyWhenTheirTargetIsLost) {
+  const auto target = Scenes::FindObject("Target");
+  Ui().ShowGetCouponEffect(Source(), {}, Note("coupon"), 30, target);
+  Ui().ShowGetLobbyCoinEffect(Source(), {}, Note("coins"), 30, target);
+  Ui().ShowGetItemffect(Source(), {}, Note("item"), 40, target, Vec2(1), Ui().GetLockSprite(), true, false);
+  game.Wait(0.5f);
+  Destroy(target);
+  game.Wait(3);
+  game.Tap("Under");
+  EXPECT_THAT(notes, ElementsAre("coins", "coupon", "item", "under"));
+  EXPECT_EQ(Ui().Require("Flights")->ChildCount(), 0);
+}
+
+TEST_F(CoinCounterTest, InputReturnsAfterTheLastOverlappingFlightWhicheverSwitchedItOff) {
+  for (const bool secondToggles : {false, true}) {
+    notes.clear();
+    Ui().ShowGetCoinEffect(Source(), {}, Note("first"), 10, true);
+    Ui().ShowGetCoinEffect(Source(), {}, Note("second"), 100, secondToggles);
+    game.Wait(3);
+    game.Tap("Under");
+    game.Wait(2);
+    game.Tap("Under");
+    EXPECT_THAT(notes, ElementsAre("first", "second", "under"));
+  }
+}
+
+TEST_F(CoinCounterTest, OfflineTheAddButtonTellsSoAndStaysPressable) {
+  Ui().SetCoinCurrencyMenuLayer(false);
+  for (int press = 0; press < 2; ++press) {
+    game.Press("AddCoins");
+    EXPECT_EQ(Popups().CurrentPopupType, PopupType::PopupConnectionLost);
+    game.Back();
+  }
+}
+
+class OnlineCoinCounterTest : public CoinCounterTest {
+ protected:
+  OnlineCoinCounterTest() { Server(); }
+};
+
+TEST_F(OnlineCoinCounterTest, TheAddButtonIsOffWhileItsShopIsOpen) {
+  Ui().SetCoinCurrencyMenuLayer(false);
+  game.Press("AddCoins");
+  game.Until("PopupShopCoin");
+  EXPECT_FALSE(Ui().ButtonAddCoin->Interactable());
+  game.Wait(1);
+  game.Back();
+  EXPECT_TRUE(Ui().ButtonAddCoin->Interactable());
+}
+
+}  // namespace
+
+}  // namespace Fizzgrove
