@@ -31,8 +31,9 @@ TEST(MarketVersionChecker, FindsTheVersionOnlyInItsPlace) {
 TEST_F(DeviceTest, OnlyANewerStoreVersionOpensTheBanner) {
   using enum MarketVersionChecker::VersionState;
   Server();
-  game.Until([] { return UIManager::Instance().VersionChecker && UIManager::Instance().VersionChecker->GetStoreVersion(); },
-             "the store's page");
+  game.Until(
+      [] { return UIManager::Instance().VersionChecker && UIManager::Instance().VersionChecker->GetStoreVersion(); },
+      "the store's page");
   const auto checker = UIManager::Instance().VersionChecker;
   GlobalSetting::ConfigData.AppVersion = "1.2.3";
   checker->Initialize();

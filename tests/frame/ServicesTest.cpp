@@ -95,7 +95,11 @@ TEST_F(ServicesTest, TheLocatorRelaysTheLifecycleToTheServicesThatExist) {
   EXPECT_EQ(locator.Get<Service<'b'>>(), locator.Get<Service<'b'>>());
   game.Step();
   Destroy(home);
-  EXPECT_EQ(heard, "+a+c" "ac" "abc" "-a-b-c");
+  EXPECT_EQ(heard,
+            "+a+c"
+            "ac"
+            "abc"
+            "-a-b-c");
   EXPECT_EQ(locator.Get<ITick>(), nullptr);
 }
 

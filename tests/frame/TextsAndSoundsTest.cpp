@@ -43,9 +43,10 @@ TEST(TextTable, EveryShippedRowHasThreeLanguagesWithTheSameFields) {
 
 TEST(StringDataTable, StopsAtADuplicateKey) {
   StringDataTable table;
-  EXPECT_FALSE(table.LoadXML("<table><StrIndex><Index>A</Index><en>One</en><de>Eins</de></StrIndex>"
-                             "<StrIndex><Index>A</Index></StrIndex><StrIndex><Index>B</Index></StrIndex></table>",
-                             LanguageCode::de));
+  EXPECT_FALSE(
+      table.LoadXML("<table><StrIndex><Index>A</Index><en>One</en><de>Eins</de></StrIndex>"
+                    "<StrIndex><Index>A</Index></StrIndex><StrIndex><Index>B</Index></StrIndex></table>",
+                    LanguageCode::de));
   EXPECT_EQ(table.LookupData("A").value().m_strData, "Eins");
   EXPECT_FALSE(table.LookupData("B"));
 }
