@@ -2,8 +2,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "data/PlayerDataManager.h"
-#include "frame/scenes/SceneControlManager.h"
-#include "level/MapData.h"
 #include "ui/PopupManager.h"
 
 namespace Fizzgrove {
@@ -22,11 +20,6 @@ bool Wallet::TrySpend(int coins, CoinCategory category, const Purpose& purpose) 
 void Wallet::OfferCoins(CoinCategory category) {
   AppEventManager::m_TempBox.coinCategory = category;
   PopupManager::Instance().OpenPopupShopCoin(true);
-}
-
-int Wallet::LevelOnScreen() {
-  const bool inLevel = SceneControlManager::Instance().CurrentSceneType == SceneType::Game && MapData::main;
-  return inLevel ? MapData::main->gid : -1;
 }
 
 }  // namespace Fizzgrove

@@ -20,8 +20,6 @@ bool CanAfford(int coins);
 bool TrySpend(int coins, CoinCategory category, const Purpose& purpose = {});
 // Opens the coin shop, or the offer that comes before it, for a player who is short of coins.
 void OfferCoins(CoinCategory category);
-// The level number of a report about coins earned: that of the level on screen, else -1.
-int LevelOnScreen();
 
 }  // namespace Wallet
 

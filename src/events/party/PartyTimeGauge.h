@@ -28,8 +28,10 @@ class PartyTimeGauge : public Behaviour {
   void OnInfoButtonClicked();
 
  private:
+  float FillOf(int step) const { return static_cast<float>(step) / static_cast<float>(_gaugeCheckPointItems.size()); }
+
   Ref<SceneObject> _uiTransform;
-  Ref<Slider> _slider;
+  Ref<Image> _slider;
   std::vector<Ref<PartyTimeGaugeCheckPointItem>> _gaugeCheckPointItems;
   int _nextStep = 0;
 };

@@ -10,7 +10,8 @@ class DailyQuestRewardItemUI;
 // The toast that drops from the top of the screen when a quest is finished. Its template has the same name.
 class DailyQuestAlert : public Behaviour {
  public:
-  void Awake() override;
+  void Configure(const Properties& properties) override;
+  void Awake() override { object()->SetActive(false); }
 
   void Show();
   void SetUI(const DailyQuestWrapper& quest);

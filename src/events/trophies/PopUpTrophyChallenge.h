@@ -46,7 +46,7 @@ class PopUpTrophyChallenge : public Popup {
   Inject<TrophyManager> _trophyManager;
   Ref<Text> _texTrophyNum;
   Ref<SceneObject> _objectCloseBtn;
-  Ref<Slider> _sfImageSlider;
+  Ref<Image> _sfImageSlider;
   std::array<PopUpTrophyChallengeRewardEl, TrophyConstants::RewardSectionNum> _els;
   bool _isTutorial = false;
   bool _isInIt = false;

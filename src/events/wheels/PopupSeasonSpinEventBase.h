@@ -5,16 +5,15 @@
 #include <vector>
 #include "events/wheels/SpinDiscountItemData.h"
 #include "events/wheels/SpinItemData.h"
-#include "ui/Popup.h"
+#include "events/wheels/WheelPopup.h"
 
 namespace Fizzgrove {
 
-class PrizeWheel;
 class SeasonSpinEventData;
 
 // A season's discount wheel. The slice that it stops on lowers the price of the pack shown beside it. The first spin of
 // the event is free, and each further one in the same popup costs a coin more. Attribute: eventName.
-class PopupSeasonSpinEventBase : public Popup {
+class PopupSeasonSpinEventBase : public WheelPopup {
  public:
   static constexpr int MaxRetryCoinValue = 5;
 
@@ -49,13 +48,11 @@ class PopupSeasonSpinEventBase : public Popup {
   void ShowSpinButtons();
   bool PayForSpin();
   void UseFreeSpin();
-  void SetLocked(bool locked);
   Routine Spin();
-  void BuyPack();
+  void HandOverPack();
   void OfferCoins();
 
   Inject<SeasonSpinEventData> _seasonSpinEventData;
-  Ref<PrizeWheel> wheel_;
   Ref<Text> TextEventRemainTime;
   std::string eventName;
   std::string _freeSpinEventDataKey;
@@ -67,7 +64,6 @@ class PopupSeasonSpinEventBase : public Popup {
   int nextSpinCount = 1;
   int retryCoinValue = 1;
   bool _freeSpin = false;
-  bool enableButton = true;
 };
 
 }  // namespace Fizzgrove
