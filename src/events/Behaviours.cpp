@@ -32,9 +32,13 @@ namespace Fizzgrove {
 
 void RegisterEventsBehaviours() {
   RegisterBehaviours<PopupSlotGame, PopupSaintPatrick, SlotGameReel, PopupSlotSale, PopupSaintSale>();
-  RegisterBehaviours<PrizeWheel, PopupDailySpinReward, PopupSeasonSpinEventNormal, PopupChristmasSpinEvent, PopupChristmasBoosterPack>();
-  RegisterBehaviours<PopUpDailyQuest, PopUpDailyQuestHelp, DailyQuestAlert, DailyQuestRewardItemUI, PanelDailyQuestList, DailyQuestQuestItem, PanelDailyQuestBoard, PanelDailyQuestBoardFiled, PopUpDailyQuestBoardReward>();
-  RegisterBehaviours<PopupEventPartyInfo, PartyTimeGauge, PartyTimeGaugeCheckPointItem, PartyTimeFreePointAdButton, PartyTimeKeepPointAdButton>();
+  RegisterBehaviours<PrizeWheel, PopupDailySpinReward, PopupSeasonSpinEventNormal, PopupChristmasSpinEvent,
+                     PopupChristmasBoosterPack>();
+  RegisterBehaviours<PopUpDailyQuest, PopUpDailyQuestHelp, DailyQuestAlert, DailyQuestRewardItemUI, PanelDailyQuestList,
+                     DailyQuestQuestItem, PanelDailyQuestBoard, PanelDailyQuestBoardFiled,
+                     PopUpDailyQuestBoardReward>();
+  RegisterBehaviours<PopupEventPartyInfo, PartyTimeGauge, PartyTimeGaugeCheckPointItem, PartyTimeFreePointAdButton,
+                     PartyTimeKeepPointAdButton>();
   RegisterBehaviours<PopUpTrophyChallenge, PopUpTrophyMaster, PopUpTrophyOpening, PopUpTrophyUpComing>();
   RegisterBehaviours<BlockCollectGauge, CollectStepView, PopupBlockCollectStart>();
 }

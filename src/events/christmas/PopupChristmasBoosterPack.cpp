@@ -29,7 +29,8 @@ void PopupChristmasBoosterPack::Start() {
   Require<Text>("Coins")->SetText(fmt::format("x{}", package->CoinAmount));
 
   AppEventManager::m_TempBox.coinCategory = CoinCategory::Null;
-  funnel_.kind = IsFirstPack() ? PurchaseTypeOfPopup::BoosterSeasonalEventPack1 : PurchaseTypeOfPopup::BoosterSeasonalEventPack2;
+  funnel_.kind =
+      IsFirstPack() ? PurchaseTypeOfPopup::BoosterSeasonalEventPack1 : PurchaseTypeOfPopup::BoosterSeasonalEventPack2;
   funnel_.priceDollar = package->Price;
   funnel_.Shown();
 }
@@ -37,13 +38,17 @@ void PopupChristmasBoosterPack::Start() {
 void PopupChristmasBoosterPack::OnBuyButtonClicked() {
   SoundSFX::Play(SFXIndex::ButtonClick);
   funnel_.ButtonClicked();
-  PurchaseGrant grant{.boosterPack = IsFirstPack() ? BoosterPackType::ChristmasPack_1 : BoosterPackType::ChristmasPack_2};
-  if (_christmasPackageData.CoinAmount > 0) grant.items.push_back({ServerItemIndex::Coin, _christmasPackageData.CoinAmount});
-  PurchaseFlow::Start(_christmasPackageData.ProductType, grant, {this, &PopupChristmasBoosterPack::OnPurchaseSuccess}, {this, &PopupChristmasBoosterPack::OnPurchaseFailed});
+  PurchaseGrant grant{.boosterPack =
+                          IsFirstPack() ? BoosterPackType::ChristmasPack_1 : BoosterPackType::ChristmasPack_2};
+  if (_christmasPackageData.CoinAmount > 0)
+    grant.items.push_back({ServerItemIndex::Coin, _christmasPackageData.CoinAmount});
+  PurchaseFlow::Start(_christmasPackageData.ProductType, grant, {this, &PopupChristmasBoosterPack::OnPurchaseSuccess},
+                      {this, &PopupChristmasBoosterPack::OnPurchaseFailed});
 }
 
 void PopupChristmasBoosterPack::OnPurchaseSuccess(const PurchaseNotice& notice) {
-  const auto product = IsFirstPack() ? CoinPurchasedProductType::BoosterSeasonalEventPack1 : CoinPurchasedProductType::BoosterSeasonalEventPack2;
+  const auto product = IsFirstPack() ? CoinPurchasedProductType::BoosterSeasonalEventPack1
+                                     : CoinPurchasedProductType::BoosterSeasonalEventPack2;
   funnel_.Purchased(notice, product, FizzgroveAppEventConsts::EarnedSourceBoosterPack);
   _closeCallback = {};
   OnEventClose();

@@ -9,9 +9,13 @@ namespace Fizzgrove {
 class PopupChristmasSpinEvent : public PopupSeasonSpinEventBase {
  private:
   std::vector<SpinItemData> spinItemDataFirst() const override { return christmas_->SpinProbabilityForNewbie(); }
-  std::vector<SpinItemData> spinItemDataUnder50Coin() const override { return christmas_->SpinProbabilityUnder50Coin(); }
+  std::vector<SpinItemData> spinItemDataUnder50Coin() const override {
+    return christmas_->SpinProbabilityUnder50Coin();
+  }
   std::vector<SpinItemData> spinItemDataOver50Coin() const override { return christmas_->SpinProbabilityOver50Coin(); }
-  std::optional<SpinDiscountItemData> spinDiscountItemDataFirst() const override { return christmas_->SpinPackageDataForNewbie(); }
+  std::optional<SpinDiscountItemData> spinDiscountItemDataFirst() const override {
+    return christmas_->SpinPackageDataForNewbie();
+  }
   std::vector<SpinDiscountItemData> spinDiscountItemData() const override { return christmas_->SpinPackageData(); }
 
   Inject<IChristmasEventManager> christmas_;

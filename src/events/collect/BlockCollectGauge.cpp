@@ -52,7 +52,8 @@ void BlockCollectGauge::SetCollectEvent() {
 }
 
 void BlockCollectGauge::OnClickCollect() {
-  PopupManager::Instance().Open(PopupType::PopupBlockCollectStart, {.actionEvent = {SceneLobby::Current(), &SceneLobby::GameStart}});
+  PopupManager::Instance().Open(PopupType::PopupBlockCollectStart,
+                                {.actionEvent = {SceneLobby::Current(), &SceneLobby::GameStart}});
 }
 
 Routine BlockCollectGauge::GetCollectBlock(Action<> callback) {
@@ -91,7 +92,8 @@ Routine BlockCollectGauge::InsCollectPoint(CollectHarvest harvest) {
 
 Routine BlockCollectGauge::FlyReward(CollectHarvest harvest) {
   const Ref<SceneLobby> lobby = SceneLobby::Current();
-  const Sprite* picture = UIManager::Instance().GetServerRewardItemTypeSprite(ServerItemIndex{harvest.stages.back().step.reward_type});
+  const Sprite* picture =
+      UIManager::Instance().GetServerRewardItemTypeSprite(ServerItemIndex{harvest.stages.back().step.reward_type});
   const int restingOrder = lobby->_cvsBottom->SortingOrder();
   lobby->_cvsBottom->SetSortingOrder(kRaisedOrder);
   co_await Fly(picture, lobby->_scrollManager->_btmStore, harvest.WasCouponBarFull(), true);
@@ -120,7 +122,8 @@ Routine BlockCollectGauge::EndCollectEffect(CollectHarvest harvest) {
 Routine BlockCollectGauge::Fly(const Sprite* picture, Ref<SceneObject> target, bool isFull, bool isReward) {
   const Ref<SceneObject> homePanel = SceneLobby::Current()->_scrollManager->_panelList.at(ScrollManager::kHomePanel);
   isFlying_ = true;
-  UIManager::Instance().ShowGetItemffect(homePanel, Vec2(0), {this, [this] { isFlying_ = false; }}, kFlightAmount, target, Vec2(kFlightScale), picture, isFull, isReward);
+  UIManager::Instance().ShowGetItemffect(homePanel, Vec2(0), {this, [this] { isFlying_ = false; }}, kFlightAmount,
+                                         target, Vec2(kFlightScale), picture, isFull, isReward);
   co_await WaitWhile([this] { return isFlying_; });
 }
 
@@ -134,7 +137,9 @@ void BlockCollectGauge::SetPointText(int point, Ref<SceneObject> startPos) {
   label->SetLocalScale(0);
   label->SetActive(true);
   Tweens::LocalMoveY(label, kRise, kRiseSeconds).SetEase(Ease::Linear);
-  Tweens::Scale(label, kFinalScale, kGrowSeconds).SetEase(Ease::OutBounce).OnComplete({label, [label] { label->SetActive(false); }});
+  Tweens::Scale(label, kFinalScale, kGrowSeconds).SetEase(Ease::OutBounce).OnComplete({label, [label] {
+                                                                                         label->SetActive(false);
+                                                                                       }});
 }
 
 }  // namespace Fizzgrove

@@ -12,8 +12,8 @@ namespace {
 // The label of a goal in reports.
 std::string GetBlockType(int goalType) {
   static const std::map<int, std::string> kLabels = {
-      {0, "0. 빨강"}, {1, "1. 주황"}, {2, "2. 노랑"}, {3, "3. 초록"}, {4, "4. 파랑"}, {5, "5. 보라"},
-      {17, "6. 4x1 가로 폭탄"}, {18, "7. 4x1 세로 폭탄"}, {50, "8. 3x3 폭탄"}, {51, "9. 5x1 폭탄"}};
+      {0, "0. 빨강"}, {1, "1. 주황"},           {2, "2. 노랑"},           {3, "3. 초록"},      {4, "4. 파랑"},
+      {5, "5. 보라"}, {17, "6. 4x1 가로 폭탄"}, {18, "7. 4x1 세로 폭탄"}, {50, "8. 3x3 폭탄"}, {51, "9. 5x1 폭탄"}};
   return kLabels.contains(goalType) ? kLabels.at(goalType) : std::string();
 }
 
@@ -46,7 +46,8 @@ void CollectHarvest::FillSteps(PacketDataSpecCollect step) {
   int from = stored, count = stored + gathered;
   do {
     stages.push_back({step, from, count});
-    AppEventManager::Instance().SendAppEvenGetBlock(gathered, GetBlockType(step.goal_type), from, count, player.lastPlayedLevel);
+    AppEventManager::Instance().SendAppEvenGetBlock(gathered, GetBlockType(step.goal_type), from, count,
+                                                    player.lastPlayedLevel);
     if (count < step.collect_count) break;
     completedStep = true;
     couponPoints += step.reward_count;
@@ -63,7 +64,8 @@ void CollectHarvest::PayCouponPoints() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   couponPointsBefore = player.GetShopSalePoint();
   const int added = WasCouponBarFull() ? 0 : couponPoints;
-  AppEventManager::Instance().SendAppEvenCouponBlock(couponPoints, player.lastPlayedLevel, couponPointsBefore, couponPointsBefore + added, "2. Block Collect Reward");
+  AppEventManager::Instance().SendAppEvenCouponBlock(couponPoints, player.lastPlayedLevel, couponPointsBefore,
+                                                     couponPointsBefore + added, "2. Block Collect Reward");
   if (!WasCouponBarFull()) player.SaveAndUpdateShopSalePoint(couponPoints, false);
 }
 

@@ -22,7 +22,7 @@ struct CollectHarvest {
   int gathered = 0;
   std::vector<Stage> stages;
   bool completedStep = false;
-  int couponPoints = 0;        // Earned by the steps completed.
+  int couponPoints = 0;  // Earned by the steps completed.
   int couponPointsBefore = 0;
 
   // Nothing when there are no blocks, or no open window to count them in.

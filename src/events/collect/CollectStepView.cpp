@@ -28,7 +28,9 @@ void CollectStepView::Configure(const Properties&) {
 
 void CollectStepView::Show(const PacketDataSpecCollect& step, int count) {
   const UIManager& ui = UIManager::Instance();
-  _imgCurrectBlock->SetSprite(step.goal_type < kColourCount ? ui.GetServerRewardItemTypeSprite(step.goal_type) : ui.GetServerRewardItemTypeSprite(ServerItemIndex{step.goal_type}));
+  _imgCurrectBlock->SetSprite(step.goal_type < kColourCount
+                                  ? ui.GetServerRewardItemTypeSprite(step.goal_type)
+                                  : ui.GetServerRewardItemTypeSprite(ServerItemIndex{step.goal_type}));
   _imgReward->SetSprite(ui.GetServerRewardItemTypeSprite(ServerItemIndex{step.reward_type}));
   _txtRewardCnt->SetNumber(step.reward_count);
   goal_ = step.collect_count;
@@ -42,7 +44,9 @@ void CollectStepView::ShowCurrentStep() {
 
 Tween CollectStepView::CountTo(int count) {
   const auto from = static_cast<float>(std::exchange(count_, count));
-  return Tweens::Value(this, from, static_cast<float>(count), kCountSeconds, [this](float shown) { ShowCount(shown); }).SetEase(Ease::Linear).SetUnscaled();
+  return Tweens::Value(this, from, static_cast<float>(count), kCountSeconds, [this](float shown) { ShowCount(shown); })
+      .SetEase(Ease::Linear)
+      .SetUnscaled();
 }
 
 void CollectStepView::ShowCount(float count) {

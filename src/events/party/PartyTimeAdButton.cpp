@@ -19,13 +19,18 @@ void PartyTimeAdButton::OnAdClosed(bool watched) {
   _watchedAdCallback(watched);
 }
 
-bool PartyTimeFreePointAdButton::IsAvailable() const { return _partyTimeManager->IsRewardAdForFreeGoalCountAvailable(); }
+bool PartyTimeFreePointAdButton::IsAvailable() const {
+  return _partyTimeManager->IsRewardAdForFreeGoalCountAvailable();
+}
 
-bool PartyTimeKeepPointAdButton::IsAvailable() const { return _partyTimeManager->IsRewardAdForKeepGoalCountAvailable(); }
+bool PartyTimeKeepPointAdButton::IsAvailable() const {
+  return _partyTimeManager->IsRewardAdForKeepGoalCountAvailable();
+}
 
 void PartyTimeKeepPointAdButton::UpdateUI() {
   PartyTimeAdButton::UpdateUI();
-  Require<Text>("AdsLeft")->SetText(fmt::format("{}/{}", _partyTimeManager->GetAvailableRewardAdCountForKeepGoalCount(), _partyTimeManager->GetMaxRewardAdCountForKeepGoalCount()));
+  Require<Text>("AdsLeft")->SetText(fmt::format("{}/{}", _partyTimeManager->GetAvailableRewardAdCountForKeepGoalCount(),
+                                                _partyTimeManager->GetMaxRewardAdCountForKeepGoalCount()));
 }
 
 }  // namespace Fizzgrove

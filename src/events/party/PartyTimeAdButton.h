@@ -36,7 +36,8 @@ class PartyTimeAdButton : public InjectableBehaviour {
 // Gives a first point to a player who keeps losing.
 class PartyTimeFreePointAdButton : public PartyTimeAdButton {
  public:
-  PartyTimeFreePointAdButton() : PartyTimeAdButton(AdsEventType::PartyTimeFreePoint, AdAccessedBy::PartyTimeFreePoint) {}
+  PartyTimeFreePointAdButton()
+      : PartyTimeAdButton(AdsEventType::PartyTimeFreePoint, AdAccessedBy::PartyTimeFreePoint) {}
 
  private:
   bool IsAvailable() const override;
@@ -45,7 +46,8 @@ class PartyTimeFreePointAdButton : public PartyTimeAdButton {
 // Brings back a lost streak, and shows how often that can still be done today.
 class PartyTimeKeepPointAdButton : public PartyTimeAdButton {
  public:
-  PartyTimeKeepPointAdButton() : PartyTimeAdButton(AdsEventType::PartyTimeKeepPoint, AdAccessedBy::PartyTimeKeepPoint) {}
+  PartyTimeKeepPointAdButton()
+      : PartyTimeAdButton(AdsEventType::PartyTimeKeepPoint, AdAccessedBy::PartyTimeKeepPoint) {}
 
   void UpdateUI() override;
 

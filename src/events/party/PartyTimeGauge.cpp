@@ -35,7 +35,8 @@ void PartyTimeGauge::UpdateSlider(int previousStep, int nextStep) {
   _slider->fillAmount = FillOf(previousStep);
   if (nextStep == previousStep) return;
 
-  const Tween slide = Tweens::Value(_slider, FillOf(previousStep), FillOf(nextStep), kSlideSeconds, [this](float fill) { _slider->fillAmount = fill; });
+  const Tween slide = Tweens::Value(_slider, FillOf(previousStep), FillOf(nextStep), kSlideSeconds,
+                                    [this](float fill) { _slider->fillAmount = fill; });
   if (nextStep < previousStep) {
     slide.SetDelay(kFallDelaySeconds);
   } else {
@@ -51,10 +52,12 @@ void PartyTimeGauge::UpdateCheckPointItems(int step) {
 
 void PartyTimeGauge::UpdateNextCheckPointItemsWithAnimation() {
   UpdateCheckPointItems(_nextStep);
-  if (_nextStep >= 1 && _nextStep <= std::ssize(_gaugeCheckPointItems)) _gaugeCheckPointItems[_nextStep - 1]->PlayLightAnimation();
+  if (_nextStep >= 1 && _nextStep <= std::ssize(_gaugeCheckPointItems))
+    _gaugeCheckPointItems[_nextStep - 1]->PlayLightAnimation();
 }
 
-void PartyTimeGauge::PlayUIAnimation(float startY, float endY, float duration, float delay, Action<> startCallback, Action<> completeCallback) {
+void PartyTimeGauge::PlayUIAnimation(float startY, float endY, float duration, float delay, Action<> startCallback,
+                                     Action<> completeCallback) {
   _uiTransform->SetActive(false);
   _uiTransform->SetLocalPosition({_uiTransform->LocalPosition().x, startY});
   const auto appear = [this, startCallback] {

@@ -26,7 +26,8 @@ void PopupEventPartyInfo::Awake() {
   Popup::Awake();
   _freePointAdButton = Require<PartyTimeAdButton>("FreePointAd");
   _keepPointAdButton = Require<PartyTimeAdButton>("KeepPointAd");
-  for (const auto& button : {_freePointAdButton, _keepPointAdButton}) button->Initialize({this, &PopupEventPartyInfo::OnWatchedAd});
+  for (const auto& button : {_freePointAdButton, _keepPointAdButton})
+    button->Initialize({this, &PopupEventPartyInfo::OnWatchedAd});
 }
 
 void PopupEventPartyInfo::Start() {
@@ -38,7 +39,8 @@ void PopupEventPartyInfo::Start() {
   Require<Text>("Description")->SetText(Localized(shown.descriptionKey));
   for (const Variant& variant : kVariants) Require(variant.button)->SetActive(&variant == &shown);
   const bool showsLostStreak = _popupType == PopupType::KeepPointAd;
-  Require<PartyTimeGauge>("Gauge")->UpdateSlider(showsLostStreak ? _partyTimeManager->GetLastGoalCount() : _partyTimeManager->GetCurrentGoalCount());
+  Require<PartyTimeGauge>("Gauge")->UpdateSlider(showsLostStreak ? _partyTimeManager->GetLastGoalCount()
+                                                                 : _partyTimeManager->GetCurrentGoalCount());
   UpdateUI();
 }
 

@@ -5,7 +5,8 @@
 
 namespace Fizzgrove {
 
-void DailyQuestRewardItemUI::Fill(const std::vector<Ref<DailyQuestRewardItemUI>>& cells, const std::vector<DailyQuestServerData_RewardElement>& rewards) {
+void DailyQuestRewardItemUI::Fill(const std::vector<Ref<DailyQuestRewardItemUI>>& cells,
+                                  const std::vector<DailyQuestServerData_RewardElement>& rewards) {
   for (std::size_t index = 0; index < cells.size(); ++index) {
     SetActive(cells[index], index < rewards.size());
     if (index < rewards.size()) cells[index]->SetUI(rewards[index].rewardType, rewards[index].rewardAmount);

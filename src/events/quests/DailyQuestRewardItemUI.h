@@ -10,7 +10,8 @@ namespace Fizzgrove {
 class DailyQuestRewardItemUI : public Behaviour {
  public:
   // Fills the cells in order, and hides those that are left over.
-  static void Fill(const std::vector<Ref<DailyQuestRewardItemUI>>& cells, const std::vector<DailyQuestServerData_RewardElement>& rewards);
+  static void Fill(const std::vector<Ref<DailyQuestRewardItemUI>>& cells,
+                   const std::vector<DailyQuestServerData_RewardElement>& rewards);
 
   void Configure(const Properties& properties) override;
 

@@ -39,7 +39,8 @@ void PopUpDailyQuest::Toast::Hide() {
 }
 
 Ref<PopUpDailyQuest> PopUpDailyQuest::OpenList() {
-  const auto popup = PopupManager::Instance().Open<PopUpDailyQuest>(PopupType::PopUpDailyQuest, {.enableOverlapPopup = true});
+  const auto popup =
+      PopupManager::Instance().Open<PopUpDailyQuest>(PopupType::PopUpDailyQuest, {.enableOverlapPopup = true});
   if (popup) popup->OnClicktabList();
   return popup;
 }

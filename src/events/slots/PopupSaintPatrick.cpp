@@ -23,7 +23,8 @@ constexpr std::array<SlotPrize, 9> kPayLines = {{{Coin, 100},
 
 PopupSaintPatrick::PopupSaintPatrick()
     : SlotMachinePopup({EventConstants::eEventKey::SAINTPATRICK, &PlayerDataManager::SaintSlotLuckyGaugeValue,
-                        &PlayerDataManager::SaveSaintSlotGameData, CoinCategory::SaintPatrick_Slot, ItemEarnedBy::SaintPatickEvent}) {}
+                        &PlayerDataManager::SaveSaintSlotGameData, CoinCategory::SaintPatrick_Slot,
+                        ItemEarnedBy::SaintPatickEvent}) {}
 
 void PopupSaintPatrick::ActiceFalseEffect(int idx) {
   int line = 0;
@@ -37,7 +38,8 @@ ServerItemIndex PopupSaintPatrick::ItemPaidFor(const SlotPrize& prize) const {
 }
 
 void PopupSaintPatrick::ShowLastPrize(const SlotPrize& prize) {
-  const auto line = std::ranges::find_if(kPayLines, [&prize](const SlotPrize& least) { return prize.item == least.item && prize.amount >= least.amount; });
+  const auto line = std::ranges::find_if(
+      kPayLines, [&prize](const SlotPrize& least) { return prize.item == least.item && prize.amount >= least.amount; });
   if (line != kPayLines.end()) _tableIdx = static_cast<int>(line - kPayLines.begin());
   ActiceFalseEffect(_tableIdx);
 }

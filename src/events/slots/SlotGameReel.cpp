@@ -40,7 +40,8 @@ void SlotGameReel::StopSpin() {
     SoundSFX::Play(SFXIndex::SlotGameReelStop);
     isResult = true;
   };
-  Tweens::Value(this, uvOffset, OffsetOf(targetSymbol) + kBrakingTurns, STOP_IMPEDENCE_DELAY_TIME, place).OnComplete({this, rest});
+  Tweens::Value(this, uvOffset, OffsetOf(targetSymbol) + kBrakingTurns, STOP_IMPEDENCE_DELAY_TIME, place)
+      .OnComplete({this, rest});
 }
 
 void SlotGameReel::SetUvOffset(float offsetY) {

@@ -6,7 +6,8 @@
 namespace Fizzgrove {
 
 // One reel of a slot machine: an endless strip of nine symbols, of which symbol s lies at the offset (s + 1) / 10. Its
-// images "Symbol" take turns showing the part in view. Attributes: symbols, symbol (shown at first), scrollSpeed, pitch.
+// images "Symbol" take turns showing the part in view. Attributes: symbols, symbol (shown at first), scrollSpeed,
+// pitch.
 class SlotGameReel : public Behaviour {
  public:
   static constexpr int kSymbolCount = 9;

@@ -50,7 +50,7 @@ void SlotMachinePopup::Start() {
   userLocalData = SeasonEvents::StateOf<UserLocalSlotTime>(event_.key);
   if (!userLocalData || !HasRows()) return SkipPopup(*this);
 
-  Require<Text>("Spin/Label")->SetNumber(serverData->costCoin);
+  Require<Text>("Spin/Price")->SetNumber(serverData->costCoin);
   UpdateLuckyGauge();
   SetFreeSpinObject();
   ShowFreeSpinTimer();
@@ -159,7 +159,8 @@ void SlotMachinePopup::OnEventFreeSpin() {
 // Only the day's free spin has a table of its own; the lucky gauge's draws like a paid one.
 std::optional<SlotMachinePopup::Spin> SlotMachinePopup::DrawSpin(bool isFree) const {
   const bool isDaily = isFree && userLocalData->IsFreeSpin;
-  const auto prize = SlotPrize::Draw(serverData->SpecEventReward, isDaily ? SlotPrize::Table::Free : SlotPrize::Table::Paid);
+  const auto prize =
+      SlotPrize::Draw(serverData->SpecEventReward, isDaily ? SlotPrize::Table::Free : SlotPrize::Table::Paid);
   return prize ? std::optional(Spin{*prize, isFree, isDaily}) : std::nullopt;
 }
 
@@ -207,7 +208,8 @@ Routine SlotMachinePopup::waitReelMatchEffect(Spin spin) {
 
 void SlotMachinePopup::PayPrize(const SlotPrize& prize) {
   const ServerItemIndex item = prize.IsPayable() ? ItemPaidFor(prize) : ServerItemIndex::None;
-  const auto popup = PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems, {.actionCloseEvent = RaiseCoinCounter});
+  const auto popup = PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems,
+                                                                     {.actionCloseEvent = RaiseCoinCounter});
   if (popup && item == ServerItemIndex::PreBoosterPlusMove) {
     popup->SetData(true, item, prize.amount, kMovesOfPreBooster, false);
   } else if (popup) {

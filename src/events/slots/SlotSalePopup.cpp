@@ -28,19 +28,24 @@ void ShowPrice(Ref<Text> text, StoreProductType product) {
 
 PopupSlotSale::PopupSlotSale()
     : SlotSalePopup({.key = EventConstants::eEventKey::HALLOWEEN,
-                     .forPayers = {StoreProductType::Halloween_package_1, 67, PurchaseTypeOfPopup::HalloweenOffer1, CoinPurchasedProductType::HalloweenEventPack_1},
-                     .forOthers = {StoreProductType::Halloween_package_2, 40, PurchaseTypeOfPopup::HalloweenOffer2, CoinPurchasedProductType::HalloweenEventPack_2},
+                     .forPayers = {StoreProductType::Halloween_package_1, 67, PurchaseTypeOfPopup::HalloweenOffer1,
+                                   CoinPurchasedProductType::HalloweenEventPack_1},
+                     .forOthers = {StoreProductType::Halloween_package_2, 40, PurchaseTypeOfPopup::HalloweenOffer2,
+                                   CoinPurchasedProductType::HalloweenEventPack_2},
                      .category = CoinCategory::Halloween_Slot,
                      .earnedBy = ItemEarnedBy::HalloweenEventPack,
                      .source = FizzgroveAppEventConsts::EarnedSourceSlotSale}) {}
 
 PopupSaintSale::PopupSaintSale()
-    : SlotSalePopup({.key = EventConstants::eEventKey::SAINTPATRICK,
-                     .forPayers = {StoreProductType::SaintPatrick_package_1, 90, PurchaseTypeOfPopup::SaintPatrickOffer1, CoinPurchasedProductType::SaintEventPack_1, "Leprechaun Pack"},
-                     .forOthers = {StoreProductType::SaintPatrick_package_2, 80, PurchaseTypeOfPopup::SaintPatrickOffer2, CoinPurchasedProductType::SaintEventPack_2, "Clover Pack"},
-                     .category = CoinCategory::SaintPatrick_Slot,
-                     .earnedBy = ItemEarnedBy::SaintPatickEventPack,
-                     .source = FizzgroveAppEventConsts::EarnedSourceEventPack}) {}
+    : SlotSalePopup(
+          {.key = EventConstants::eEventKey::SAINTPATRICK,
+           .forPayers = {StoreProductType::SaintPatrick_package_1, 90, PurchaseTypeOfPopup::SaintPatrickOffer1,
+                         CoinPurchasedProductType::SaintEventPack_1, "Leprechaun Pack"},
+           .forOthers = {StoreProductType::SaintPatrick_package_2, 80, PurchaseTypeOfPopup::SaintPatrickOffer2,
+                         CoinPurchasedProductType::SaintEventPack_2, "Clover Pack"},
+           .category = CoinCategory::SaintPatrick_Slot,
+           .earnedBy = ItemEarnedBy::SaintPatickEventPack,
+           .source = FizzgroveAppEventConsts::EarnedSourceEventPack}) {}
 
 void SlotSalePopup::Awake() {
   Popup::Awake();
@@ -91,7 +96,8 @@ void SlotSalePopup::OnPurchaseSuccess(const PurchaseNotice& notice) {
 
   auto* state = SeasonEvents::StateOf<UserLocalSlotTime>(event_.key);
   if (state && PlayerDataManager::Instance().PayCount() != 1) state->UpdateSpecialShop();
-  UIManager::Instance().ShowGetCoinEffect(Require("CoinIcon"), Vec2(0), {this, &SlotSalePopup::OnEventClose}, notice.coinsGained);
+  UIManager::Instance().ShowGetCoinEffect(Require("CoinIcon"), Vec2(0), {this, &SlotSalePopup::OnEventClose},
+                                          notice.coinsGained);
 }
 
 void SlotSalePopup::ReportPurchase(const PurchaseNotice& notice) const {
@@ -107,7 +113,8 @@ void SlotSalePopup::ReportPurchase(const PurchaseNotice& notice) const {
   PurchaseFlow::ReportPurchased(notice, price);
   reports.SendAppEventCoinEarned(gid, before, gained, player.Coin, event_.earnedBy, event_.source, notice.product.id);
   if (player.PayCount() == 0) reports.SendAppEventFirstTimePurchase(gid, before, gained, 0, price, 0);
-  reports.SendAppEventPurchaseFunnelConfirmed(funnel_.kind, before, 0, price, static_cast<int>(sinceLastStep.TotalSeconds()));
+  reports.SendAppEventPurchaseFunnelConfirmed(funnel_.kind, before, 0, price,
+                                              static_cast<int>(sinceLastStep.TotalSeconds()));
 }
 
 void SlotSalePopup::OnEventClose() {

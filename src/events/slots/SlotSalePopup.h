@@ -18,7 +18,9 @@ class SlotSalePopup : public Popup, public ISeasonShopPopup, public IAppEventPur
   void OnEventClose() override;
 
   void OnPressButtonBuy();
-  void SendAppEventPurchaseFunnel(int beforeCoin, PurchaseReachedStep step) override { funnel_.Conversion(beforeCoin, step); }
+  void SendAppEventPurchaseFunnel(int beforeCoin, PurchaseReachedStep step) override {
+    funnel_.Conversion(beforeCoin, step);
+  }
 
  protected:
   struct Offer {

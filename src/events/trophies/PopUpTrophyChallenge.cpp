@@ -92,7 +92,8 @@ void PopUpTrophyChallenge::OnClickGetReward(int slot) {
     for (const auto& each : _els) each.Show(true, true);
     afterFlight = {this, [this] { AcquireAllAnimation({this, &PopUpTrophyChallenge::RefreshUI}); }};
   }
-  UIManager::Instance().ShowGetCoinEffect(reward.gbjCoin, Vec2(0), afterFlight, _trophyManager->GetRewardCoinNum(), true, kCoinFlightSpeed);
+  UIManager::Instance().ShowGetCoinEffect(reward.gbjCoin, Vec2(0), afterFlight, _trophyManager->GetRewardCoinNum(),
+                                          true, kCoinFlightSpeed);
   if (const auto lobby = SceneLobby::Current()) lobby->RefreshIconTrophy();
 }
 
@@ -101,7 +102,9 @@ void PopUpTrophyChallenge::GrantCoins(int rewardIndex) {
   const int coins = _trophyManager->GetRewardCoinNum();
   player.IncreaseCoin(coins);
   _trophyManager->AcquireTrophyReward(rewardIndex);
-  AppEventManager::Instance().SendAppEventCoinEarned(PurchaseFlow::ReportedLevel(), player.Coin - coins, coins, player.Coin, ItemEarnedBy::Other_Reward, FizzgroveAppEventConsts::TrophySourceCategory, FizzgroveAppEventConsts::TrophySourceId);
+  AppEventManager::Instance().SendAppEventCoinEarned(
+      PurchaseFlow::ReportedLevel(), player.Coin - coins, coins, player.Coin, ItemEarnedBy::Other_Reward,
+      FizzgroveAppEventConsts::TrophySourceCategory, FizzgroveAppEventConsts::TrophySourceId);
 }
 
 void PopUpTrophyChallenge::AcquireAllAnimation(Action<> callback) {

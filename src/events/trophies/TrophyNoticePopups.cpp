@@ -25,7 +25,8 @@ void PopUpTrophyMaster::Start() {
   TrophyNoticePopup::Start();
   SoundSFX::Play(SFXIndex::SweetFestivalStart);
   const bool isFirstTime = _trophyManager->TrophyMasterNum() <= 1;
-  Require<Text>("Message")->SetText(Localized(isFirstTime ? "popup_trophymaster_label_firstdesc" : "popup_trophymaster_label_nthdesc"));
+  Require<Text>("Message")->SetText(
+      Localized(isFirstTime ? "popup_trophymaster_label_firstdesc" : "popup_trophymaster_label_nthdesc"));
   Destroy(Instantiate("TrophyMasterEffect", object()), kMasterEffectSeconds);
 }
 

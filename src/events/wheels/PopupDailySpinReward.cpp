@@ -53,7 +53,7 @@ void PopupDailySpinReward::Awake() {
   TextRewardItemValues = FindAll<Text>("PrizeAmount");
   adTimer_ = Require("AdTimer");
   _txtAdTimer = Require<Text>("AdTimer/Time");
-  Require<Text>("CoinSpin/Label")->SetText(fmt::format("x {}", RetryCoinCount));
+  Require<Text>("CoinSpin/Price")->SetText(fmt::format("x {}", RetryCoinCount));
 }
 
 void PopupDailySpinReward::Start() {
@@ -75,7 +75,8 @@ PopupDailySpinReward::Kind PopupDailySpinReward::KindOfNextSpin() {
   const PlayerDataManager& player = PlayerDataManager::Instance();
   if (AppEventCommonParameters::IsDifferentDay(player.lastRecvDailyBonusDateTime)) return kFree;
   const ServerDataTable& options = ServerDataTable::Instance();
-  const bool getsAds = !player.IsPaidUser() && options.AD_REWARD_SPIN_ONOFF == 1 && player.CurrentLevelNo >= options.AD_REWARD_LEVEL;
+  const bool getsAds =
+      !player.IsPaidUser() && options.AD_REWARD_SPIN_ONOFF == 1 && player.CurrentLevelNo >= options.AD_REWARD_LEVEL;
   return getsAds ? kAd : kCoin;
 }
 
@@ -105,7 +106,8 @@ void PopupDailySpinReward::OnPressSpin() {
   const Kind kind = KindOfNextSpin();
   if (kind == kAd) {
     if (AdCooldownLeft() > 0) return;
-    AdNetworkManager::Instance().ShowRewardAd(AdsEventType::DailySpin, AdAccessedBy::DailySpin, {this, &PopupDailySpinReward::OnAdClosed});
+    AdNetworkManager::Instance().ShowRewardAd(AdsEventType::DailySpin, AdAccessedBy::DailySpin,
+                                              {this, &PopupDailySpinReward::OnAdClosed});
   } else if (kind == kFree || Wallet::TrySpend(RetryCoinCount, CoinCategory::DailySpin)) {
     _dailyQuestManager->SetQuestProgressValue(DailyQuestType::DailySpin);
     StartRoutine(Spin(kind));
@@ -139,9 +141,12 @@ Routine PopupDailySpinReward::Spin(Kind kind) {
 
 void PopupDailySpinReward::GrantPrize(int slice) {
   const dailySpinItemData& prize = kTableOfKind[kind_][slice];
-  AppEventManager::Instance().SendAppEventDailySpinBonusCollected(AppEventManager::m_TempBox.AutoDailyRewardPopup, slice + 1, prize.rewardIndex, prize.rewardCount, kind_ == kCoin);
-  PlayerDataManager::Instance().RewardServerItem(prize.rewardIndex, prize.rewardCount, ItemEarnedBy::Daily_Spin_Bonus, -1, true);
-  const auto popup = PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems, {.enableOverlapPopup = true});
+  AppEventManager::Instance().SendAppEventDailySpinBonusCollected(
+      AppEventManager::m_TempBox.AutoDailyRewardPopup, slice + 1, prize.rewardIndex, prize.rewardCount, kind_ == kCoin);
+  PlayerDataManager::Instance().RewardServerItem(prize.rewardIndex, prize.rewardCount, ItemEarnedBy::Daily_Spin_Bonus,
+                                                 -1, true);
+  const auto popup =
+      PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems, {.enableOverlapPopup = true});
   if (popup) popup->SetData(prize.rewardIndex, prize.rewardCount, CanBeDoubled(slice, kind_ == kFree));
 }
 

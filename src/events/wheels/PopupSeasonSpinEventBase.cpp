@@ -35,8 +35,9 @@ std::string DiscountText(int percent) { return fmt::format("{}% off", percent); 
 
 bool PopupSeasonSpinEventBase::CheckOpenChristmasPackage() {
   const Inject<IChristmasEventManager> christmas;
-  for (const auto& [product, popup] : {std::pair(StoreProductType::BoosterChristmasEventPack1, PopupType::PopupBoosterChristmasPack1),
-                                       std::pair(StoreProductType::BoosterChristmasEventPack2, PopupType::PopupBoosterChristmasPack2)}) {
+  for (const auto& [product, popup] :
+       {std::pair(StoreProductType::BoosterChristmasEventPack1, PopupType::PopupBoosterChristmasPack1),
+        std::pair(StoreProductType::BoosterChristmasEventPack2, PopupType::PopupBoosterChristmasPack2)}) {
     if (christmas->HasPurchasedBoosterPack(product)) continue;
     const auto data = std::make_shared<PopupDataChristmasBoosterPack>(product, OpenCoinShop);
     PopupManager::Instance().Open(popup, {.enableOverlapPopup = true, .data = data});
@@ -46,8 +47,9 @@ bool PopupSeasonSpinEventBase::CheckOpenChristmasPackage() {
 }
 
 bool PopupSeasonSpinEventBase::CheckOpenValentinePackage() {
-  for (const auto& [pack, popup] : {std::pair(BoosterPackType::ValentinePack_1, PopupType::PopupBoosterValentinePack1),
-                                    std::pair(BoosterPackType::ValentinePack_2, PopupType::PopupBoosterValentinePack2)}) {
+  for (const auto& [pack, popup] :
+       {std::pair(BoosterPackType::ValentinePack_1, PopupType::PopupBoosterValentinePack1),
+        std::pair(BoosterPackType::ValentinePack_2, PopupType::PopupBoosterValentinePack2)}) {
     if (Prefs::Plain().GetBool(BoughtKeyOf(pack))) continue;
     PopupManager::Instance().Open(popup, {.actionCloseEvent = OpenCoinShop, .enableOverlapPopup = true});
     return true;
@@ -57,7 +59,9 @@ bool PopupSeasonSpinEventBase::CheckOpenValentinePackage() {
 
 void PopupSeasonSpinEventBase::OpenCoinShop() {
   AppEventManager::m_TempBox.coinCategory = kCoinCategory;
-  PopupManager::Instance().Open(PopupType::PopupShopCoin, {.actionCloseEvent = {&UIManager::Instance(), &UIManager::OffPopupShopCoin}, .enableOverlapPopup = true});
+  PopupManager::Instance().Open(
+      PopupType::PopupShopCoin,
+      {.actionCloseEvent = {&UIManager::Instance(), &UIManager::OffPopupShopCoin}, .enableOverlapPopup = true});
 }
 
 void PopupSeasonSpinEventBase::OfferCoins() {
@@ -107,7 +111,8 @@ void PopupSeasonSpinEventBase::OnEventClose() {
   UIManager::Instance().SetCoinCurrencyMenuLayer(false);
 }
 
-// The choice holds for every spin of this popup. A paying spin offers the first pack with more coins than the player has.
+// The choice holds for every spin of this popup. A paying spin offers the first pack with more coins than the player
+// has.
 bool PopupSeasonSpinEventBase::ChooseOffer() {
   std::optional<SpinDiscountItemData> pack;
   if (_freeSpin) {
@@ -129,7 +134,8 @@ bool PopupSeasonSpinEventBase::ChooseOffer() {
 
 void PopupSeasonSpinEventBase::ShowSlices() {
   const auto labels = FindAll<Text>("Discount");
-  for (int slice = 0; slice < PrizeWheel::MaxItem; ++slice) labels.at(slice)->SetText(DiscountText(spinItemData[slice].discount));
+  for (int slice = 0; slice < PrizeWheel::MaxItem; ++slice)
+    labels.at(slice)->SetText(DiscountText(spinItemData[slice].discount));
 }
 
 void PopupSeasonSpinEventBase::ShowPack() {
@@ -178,7 +184,9 @@ Routine PopupSeasonSpinEventBase::Spin() {
   co_await TurnWheel(slice);
 
   const int discount = spinItemData[slice].discount;
-  AppEventManager::Instance().SendAppEventSeansonSpinEventCollected(eventName, PlayerDataManager::Instance().CurrentLevelNo, nextSpinCount++, slice, fmt::format("{}% SALE", discount));
+  AppEventManager::Instance().SendAppEventSeansonSpinEventCollected(
+      eventName, PlayerDataManager::Instance().CurrentLevelNo, nextSpinCount++, slice,
+      fmt::format("{}% SALE", discount));
   co_await waitSpinResultEffect(discount);
 
   saleItemPackCoinPrice = spinRewardItemData.DiscountedPrice(discount);
@@ -194,7 +202,9 @@ Routine PopupSeasonSpinEventBase::waitSpinResultEffect(int discountRate) {
   ticket->Require<Text>("Label")->SetText(DiscountText(discountRate));
   ticket->SetActive(true);
   ticket->SetLocalScale(kTicketStampScale);
-  Tweens::Scale(ticket, 1, kTicketStampSeconds).SetEase(Ease::OutBack).OnComplete([] { SoundSFX::Play(SFXIndex::DailyBonusGet); });
+  Tweens::Scale(ticket, 1, kTicketStampSeconds).SetEase(Ease::OutBack).OnComplete([] {
+    SoundSFX::Play(SFXIndex::DailyBonusGet);
+  });
   co_await NextFrame();
 }
 
@@ -220,7 +230,8 @@ void PopupSeasonSpinEventBase::HandOverPack() {
   }
   // The first coin to land releases the counter, so without coins it must not be held.
   UIManager::holdOnUpdateCoin = coins != 0;
-  UIManager::Instance().ShowGetCoinEffect(Require("CoinIcon"), Vec2(0), {this, &PopupSeasonSpinEventBase::OnEventClose}, coins);
+  UIManager::Instance().ShowGetCoinEffect(Require("CoinIcon"), Vec2(0), {this, &PopupSeasonSpinEventBase::OnEventClose},
+                                          coins);
 }
 
 }  // namespace Fizzgrove

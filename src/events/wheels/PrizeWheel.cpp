@@ -43,8 +43,13 @@ Tween PrizeWheel::SpinUp() {
   loopSound.Stop();
   loopSound = SoundSFX::Play("MZ_Lobby_wheel_loop");
   constexpr int kSwings = kSpinUpTurns * MaxItem;
-  Tweens::Rotate(selectBar, kPointerSwingDegrees, kSpinUpSeconds / kSwings).SetEase(Ease::Linear).SetLoops(kSwings, LoopType::Yoyo).SetDelay(kSpinUpDelaySeconds);
-  return Tweens::Rotate(rouletteBody, kSpinUpTurns * 360, kSpinUpSeconds).SetEase(Ease::Linear).SetDelay(kSpinUpDelaySeconds);
+  Tweens::Rotate(selectBar, kPointerSwingDegrees, kSpinUpSeconds / kSwings)
+      .SetEase(Ease::Linear)
+      .SetLoops(kSwings, LoopType::Yoyo)
+      .SetDelay(kSpinUpDelaySeconds);
+  return Tweens::Rotate(rouletteBody, kSpinUpTurns * 360, kSpinUpSeconds)
+      .SetEase(Ease::Linear)
+      .SetDelay(kSpinUpDelaySeconds);
 }
 
 Tween PrizeWheel::Land(int slice) {

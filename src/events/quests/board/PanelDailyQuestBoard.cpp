@@ -99,7 +99,8 @@ void PanelDailyQuestBoard::StepTo(int field) {
 
 Routine PanelDailyQuestBoard::Arrive() {
   co_await WaitSeconds(kPauseSeconds);
-  const auto gift = PopupManager::Instance().Open<PopUpDailyQuestBoardReward>(PopupType::PopUpDailyQuestBoardReward, {.enableBackCloseButton = false, .enableOverlapPopup = true});
+  const auto gift = PopupManager::Instance().Open<PopUpDailyQuestBoardReward>(
+      PopupType::PopUpDailyQuestBoardReward, {.enableBackCloseButton = false, .enableOverlapPopup = true});
   if (gift) gift->SetReward(_dailyQuestManager->RewardElements());
   co_await WaitWhile([gift] { return gift && gift->object()->ActiveSelf(); });
   UpdateBoard(0);

@@ -62,7 +62,8 @@ void DailyQuestQuestItem::ShowMission() {
   icon->object()->SetLocalScale(UIManager::Instance().GetDailyQuestMissionSize(quest.questType));
   Require<Text>("Name")->SetText(Localized(quest.questNameKey));
   Require<Text>("Gauge/Label")->SetText(fmt::format("{}/{}", quest.progress, quest.questAmount));
-  Require<Image>("Gauge/Fill")->fillAmount = Clamp01(static_cast<float>(quest.progress) / static_cast<float>(std::max(quest.questAmount, 1)));
+  Require<Image>("Gauge/Fill")->fillAmount =
+      Clamp01(static_cast<float>(quest.progress) / static_cast<float>(std::max(quest.questAmount, 1)));
 }
 
 void DailyQuestQuestItem::ShowReward(std::string_view cell, float couponScale) {
@@ -72,7 +73,8 @@ void DailyQuestQuestItem::ShowReward(std::string_view cell, float couponScale) {
 }
 
 void DailyQuestQuestItem::Update() {
-  if (_texRemainChangeTime) _texRemainChangeTime->SetText(ZNTimer::GetReplaceTime3(static_cast<std::int64_t>(Quest().ChangeLeftTimeValue())));
+  if (_texRemainChangeTime)
+    _texRemainChangeTime->SetText(ZNTimer::GetReplaceTime3(static_cast<std::int64_t>(Quest().ChangeLeftTimeValue())));
 }
 
 void DailyQuestQuestItem::OnClickClaimReward() {
@@ -81,12 +83,14 @@ void DailyQuestQuestItem::OnClickClaimReward() {
   }
   _dailyQuestManager->CompleteQuest(Quest());
   SoundSFX::Play(SFXIndex::Dig5Move);
-  const auto popup = PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems, {.enableOverlapPopup = true});
+  const auto popup =
+      PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems, {.enableOverlapPopup = true});
   if (popup) popup->SetData(Quest().rewardType, Quest().rewardAmount, false);
 }
 
 void DailyQuestQuestItem::OnClickRequestChangeQuest() {
-  if (!_dailyQuestManager->CheckIsDailyChangeTimeIsFinished(false)) return _dailyQuestManager->RequestChangeQuest(Quest());
+  if (!_dailyQuestManager->CheckIsDailyChangeTimeIsFinished(false))
+    return _dailyQuestManager->RequestChangeQuest(Quest());
   // Midnight has passed, and the quest to be changed is gone already.
   object()->GetInParent<PopUpDailyQuest>()->OnEventClose();
   if (const auto popup = PopUpDailyQuest::OpenList()) popup->SetNewMissionToast();

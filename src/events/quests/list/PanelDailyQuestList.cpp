@@ -32,7 +32,9 @@ void PanelDailyQuestList::OnEnable() {
   Refresh();
 }
 
-void PanelDailyQuestList::OnDisable() { _gameEventManager->UnregisterEvent(this, &PanelDailyQuestList::OnStateChanged); }
+void PanelDailyQuestList::OnDisable() {
+  _gameEventManager->UnregisterEvent(this, &PanelDailyQuestList::OnStateChanged);
+}
 
 void PanelDailyQuestList::Update() {
   const int seconds = _dailyQuestManager->GetLeftTimeTotalChange();
