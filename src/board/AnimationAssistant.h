@@ -28,7 +28,6 @@ class AnimationAssistant : public Behaviour {
 
   void Configure(const Properties& properties) override;
   void Awake() override { main = this; }
-  void Start() override;
 
  private:
   class Swap;

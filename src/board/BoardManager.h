@@ -22,7 +22,7 @@ class Wall;
 
 // The live board of the level in play. It builds the cells and all that lies on them from the level model, makes every
 // chip, routes every hit on a cell through its layers, and changes or scrolls the board on levels that have several.
-// The template "Board" carries it; its methods are in manager/, by topic.
+// Its methods are in manager/, by topic.
 class BoardManager : public Behaviour {
  public:
   static inline Ref<BoardManager> main;
@@ -169,6 +169,7 @@ class BoardManager : public Behaviour {
  private:
   void GenerateSlots();
   void CreateSlotGroup();
+  float CentringShift() const;
   Ref<Slot> CreateSlot(BoardPosition cell, int backgroundIndex);
   void FurnishSlot(Slot& slot);
   void MarkBringDownCell(Slot& slot);
@@ -179,15 +180,13 @@ class BoardManager : public Behaviour {
   void GenerateChips();
   void GeneratePowerups();
   void SetRailSlot();
+  std::vector<Ref<Slot>> TraceRailLoop(Ref<Slot> start) const;
   void GenerateMarzipathGate();
   Ref<SceneObject> CreateGate(BoardPosition cell);
   void GenerateJelly();
   void GenerateMilkTileFirst();
   void GenerateRescueGingerMan();
   void BuryFigure(BoardPosition anchor, RescueGingerManSize size);
-
-  void CrushFloor(Slot& slot, bool doPaintJelly);
-  Ref<Chip> TurnAcrossHit(Ref<Chip> chip, Side crushDir);
 
   void SetAsideBoard();
   void DigExecuteForLoopContents(int x, int y);
@@ -204,6 +203,7 @@ class BoardManager : public Behaviour {
   void createTutorialOutlineEffect(int x, int y, Side side);
   Routine doTutorialCursorAnimation(BoardPosition start, BoardPosition end);
 
+  Vec2 anchor_{0};  // Where the board would lie without its centring shift.
   std::vector<Ref<SceneObject>> objTutorialEffects;
   Ref<SceneObject> objTutorialGuideCursor;
 };

@@ -142,6 +142,7 @@ class Slot : public Behaviour {
 
   std::vector<Side> fillingSide;  // Where milk has come in from.
   int fillMilkFrameCount = 0;
+  RoutineHandle milkFill_;
   RoutineHandle gravityPause_;
 };
 

@@ -99,6 +99,8 @@ class Chip : public AnimationObject {
 
   // Starts invisible and appears as it comes out of its generator.
   void EnterBoard();
+  // Counts it as falling from this moment, so that nothing takes it for a resting chip before its next step.
+  void BeginFall();
   void SetBoundEffect();
   // Whether a landing bounce was running.
   bool StopBounceEffect();
@@ -117,6 +119,7 @@ class Chip : public AnimationObject {
  private:
   void RunDrop();
   void FlyToHolder();
+  bool PassOn();
   void Land();
   void FadeIn();
   void CountDownProtection();

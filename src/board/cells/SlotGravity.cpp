@@ -1,0 +1,76 @@
+#include "board/cells/SlotGravity.h"
+
+#include "board/BoardManager.h"
+#include "board/Slot.h"
+#include "board/chips/Chip.h"
+#include "play/GameMain.h"
+
+namespace Fizzgrove {
+namespace {
+
+bool IsAnyCellCutOff(const BoardManager& board) {
+  for (int x = 0; x < BoardManager::width; ++x) {
+    for (int y = 0; y < BoardManager::height; ++y) {
+      const Ref<Slot> slot = board.slots(x, y);
+      if (!slot) return true;
+      if (slot->teleportTarget && !slot->block) break;
+      if (!slot->LetsChipsFall() || !slot->GetNearSlotDropUp()) return true;
+    }
+  }
+  return false;
+}
+
+bool IsFree(Ref<Slot> slot) { return slot && slot->LetsChipsFall() && !slot->GetChip(); }
+
+// A cell waits for the chips of its own column as long as any are coming.
+bool TakesSlidingChip(Ref<Slot> slot) { return IsFree(slot) && slot->GetShadow() && !slot->GetChipShadow(); }
+
+void HandOver(Ref<Chip> chip, Ref<Slot> receiver) {
+  receiver->SetChip(chip);
+  chip->BeginFall();
+}
+
+}  // namespace
+
+void SlotGravity::Awake() { slot = Get<Slot>(); }
+
+void SlotGravity::Reshading() {
+  const Ref<BoardManager> board = BoardManager::main;
+  if (!board || !board->slotGroup) return;
+  const bool shadow = IsAnyCellCutOff(*board);
+  for (const Ref<Slot> slot : board->AllSlots()) {
+    if (slot->slotGravity) slot->slotGravity->shadow = shadow;
+  }
+}
+
+void SlotGravity::Shading() {
+  if (BoardManager::main) shadow = IsAnyCellCutOff(*BoardManager::main);
+}
+
+bool SlotGravity::GravityReaction() {
+  const Ref<Chip> chip = slot->GetChip();
+  if (!chip || !chip->canMove || chip->isCombineBomb || !slot->LetsChipsFall()) return false;
+  if (!GameMain::main || !GameMain::main->CanIGravity() || !chip->RestsOnHolder()) return false;
+
+  if (const Ref<Slot> below = slot->GetNearSlotDropDown(); IsFree(below)) {
+    HandOver(chip, below);
+    return true;
+  }
+  if (!slot->DropLock) Slide();
+  return false;
+}
+
+// Both sides are tried in a random order, and the second has the last word.
+void SlotGravity::Slide() {
+  std::array targets = {slot->GetNearSlotDropDownLeft(), slot->GetNearSlotDropDownRight()};
+  // Drawing only when it matters keeps the time that a player thinks out of the rules' random stream.
+  if (std::ranges::none_of(targets, TakesSlidingChip)) return;
+  Random::Rules().Shuffle(targets);
+
+  const Ref<Chip> chip = slot->GetChip();
+  for (const Ref<Slot> target : targets) {
+    if (TakesSlidingChip(target)) HandOver(chip, target);
+  }
+}
+
+}  // namespace Fizzgrove
