@@ -45,8 +45,8 @@ void RecordTutorialMove(BoardPosition from, BoardPosition to) {
 
 }  // namespace
 
-// Two chips on their way to each other's cell. It keeps the board busy for exactly as long as it lives, so no way out of
-// the swap routine can leave the board stuck.
+// Two chips on their way to each other's cell. It keeps the board busy for exactly as long as it lives, so no way out
+// of the swap routine can leave the board stuck.
 class AnimationAssistant::Swap {
  public:
   Swap(Ref<AnimationAssistant> owner, Ref<Chip> a, Ref<Chip> b)
@@ -199,7 +199,8 @@ Routine AnimationAssistant::TeleportChipRoutine(Ref<Chip> chip, Ref<Slot> target
   co_await scaleTo(chip->object()->LocalScale().x, 0);
   if (isThere() && target && !target->GetChip()) {
     const Color tint = BoardManager::IsInvalidChipID(chip->id) ? Chip::colors[chip->id] : Color::White();
-    const auto lightning = Lightning::CreateLightning(kLightningBends, chip->parentSlot->object(), target->object(), tint);
+    const auto lightning =
+        Lightning::CreateLightning(kLightningBends, chip->parentSlot->object(), target->object(), tint);
     target->SetChip(chip);
     chip->object()->SetLocalPosition({0, 0});
     co_await NextFrame();

@@ -67,7 +67,8 @@ class MatchFinder {
   }
 
   bool FindLines() {
-    const Run right = RunTowards({1, 0}), left = RunTowards({-1, 0}), up = RunTowards({0, 1}), down = RunTowards({0, -1});
+    const Run right = RunTowards({1, 0}), left = RunTowards({-1, 0}), up = RunTowards({0, 1}),
+              down = RunTowards({0, -1});
     match_.h = left.length + right.length >= kLeastPartnersInLine;
     match_.v = down.length + up.length >= kLeastPartnersInLine;
     if (!match_.h && !match_.v) return false;

@@ -152,7 +152,8 @@ void Chip::ReplaceByRainbowEffect(int targetColor) {
   const Ref<Slot> slot = GetSlot();
   const Vec2 position = Position();
   HideChip();
-  const auto spawned = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowChipMixEffect, slot->object());
+  const auto spawned =
+      SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowChipMixEffect, slot->object());
   if (!spawned) return;
   const auto effect = spawned->Get<BombMixEffect>();
   slot->SetChip(effect);

@@ -46,7 +46,7 @@ constexpr BlockFamily kBlockFamilies[] = {
     {IBlockType::Digging_HP1_Treasure_G1, kHitPointLevels, "Obstacle_D_normal_Treasure_G1_lv{hp}"},
     {IBlockType::Digging_HP1_Treasure_G2, kHitPointLevels, "Obstacle_D_normal_Treasure_G2_lv{hp}"},
     {IBlockType::Digging_HP1_Treasure_G3, kHitPointLevels, "Obstacle_D_normal_Treasure_G3_lv{hp}"},
-    {IBlockType::SpriteDrink_1_HP1, kChipColorCount * kHitPointLevels, "Obstacle_Sprite_Drink_{letter}", "SpriteDrink_"},
+    {IBlockType::SpriteDrink_1_HP1, kChipColorCount* kHitPointLevels, "Obstacle_Sprite_Drink_{letter}", "SpriteDrink_"},
     {IBlockType::NumberChocolate, 1 + kChipColorCount, "Obstacle_Number_Chocolate", "NumberChocolate_"},
 };
 

@@ -81,7 +81,8 @@ void BoardManager::DelaySlotCrush(int x, int y, bool radius, ScoreType scoreType
                                   int addScoreBlockCount, int fromCrushId, float delay, Side crushDir,
                                   bool doPaintJelly, int subId) {
   const auto crush = [=, this] {
-    SlotCrush(x, y, radius, scoreType, includeCrushChip, addScoreBlockCount, fromCrushId, crushDir, doPaintJelly, subId);
+    SlotCrush(x, y, radius, scoreType, includeCrushChip, addScoreBlockCount, fromCrushId, crushDir, doPaintJelly,
+              subId);
   };
   Invoke(delay, {this, crush});
 }
@@ -90,7 +91,8 @@ void BoardManager::SetScore(int x, int y, ScoreType scoreType, int colorId, int 
   const Ref<Slot> slot = GetSlot(x, y);
   if (!slot || scoreType == ScoreType::None || IsComputersTurn()) return;
   GameMain& game = *GameMain::main;
-  const int base = ScoreManager::GetScoreUnit(scoreType) + std::max(0, addScoreBlockCount) * ScoreManager::baseBlockScore;
+  const int base =
+      ScoreManager::GetScoreUnit(scoreType) + std::max(0, addScoreBlockCount) * ScoreManager::baseBlockScore;
   const int points = base * (game.isBonusTime ? 1 : std::max(1, game.ComboCount));
   game.SetScore(game.Score() + points);
   ScoreEffect::SetScoreEffect(points, slot->Position(), colorId);

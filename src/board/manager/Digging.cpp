@@ -135,7 +135,9 @@ Ref<Slot> BoardManager::DigCreateSlot(int x, int y) {
   return slot;
 }
 
-void BoardManager::DigCreateBlock(int x, int y) { CompatibleCreateBlock(x, y, MapData::main->blocksDig[DigCellOf(x, y)]); }
+void BoardManager::DigCreateBlock(int x, int y) {
+  CompatibleCreateBlock(x, y, MapData::main->blocksDig[DigCellOf(x, y)]);
+}
 
 // The dig grid says only whether there is a chip; its colour is drawn.
 void BoardManager::DigCreateChip(int x, int y) {

@@ -9,7 +9,9 @@ Ref<Slot> BoardManager::GetSlot(int x, int y) const {
   return boardData && boardData->GetSlot(x, y) ? slots(x, y) : Ref<Slot>();
 }
 
-Ref<Slot> BoardManager::GetNearSlot(int x, int y, Side side) const { return GetSlot(BoardPosition(x, y) + StepOf(side)); }
+Ref<Slot> BoardManager::GetNearSlot(int x, int y, Side side) const {
+  return GetSlot(BoardPosition(x, y) + StepOf(side));
+}
 
 Ref<Slot> BoardManager::GetSlotFromSlotPosition(int x, int y) const {
   for (const Ref<Slot> slot : AllSlots()) {

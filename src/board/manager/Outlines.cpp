@@ -90,7 +90,8 @@ void BoardManager::DrawBoardOutline() {
     for (int y = 0; y <= height; ++y) {
       if (corners(x, y) == Null) continue;
       const auto key = fmt::format("BoardOutline{}", EnumName(isDigging ? Squared(corners(x, y)) : corners(x, y)));
-      ContentAssistant::main->GetItem(key, BoardOutlineGroup)->SetLocalPosition(GetLocalSlotPosition({x, y}) - kHalfCell);
+      ContentAssistant::main->GetItem(key, BoardOutlineGroup)
+          ->SetLocalPosition(GetLocalSlotPosition({x, y}) - kHalfCell);
     }
   }
 }
