@@ -10,6 +10,7 @@ void AddLevelRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddLookupRoutes(Router& router);
 void AddAgeGateRoutes(Router& router);
+void AddPageRoutes(Router& router);
 void AddAnalyticsRoutes(Router& router);
 void AddPromotionRoutes(Router& router);
 
@@ -19,6 +20,7 @@ inline void AddAllRoutes(Router& router) {
   AddPlayerRoutes(router);
   AddLookupRoutes(router);
   AddAgeGateRoutes(router);
+  AddPageRoutes(router);
   AddAnalyticsRoutes(router);
   AddPromotionRoutes(router);
 }

@@ -1,0 +1,16 @@
+// The web pages that the game links to: support, and the two policies of the age gate.
+
+#include "Services.h"
+
+namespace server {
+
+void AddPageRoutes(Router& router) {
+  for (const auto& [path, title] :
+       {std::pair{"/support", "Support"}, {"/privacy", "Privacy policy"}, {"/terms", "Terms of service"}}) {
+    const std::string page =
+        std::string("<html><body><h1>Fizzgrove: ") + title + "</h1><p>A sample page.</p></body></html>";
+    router.Get(path, [page](const Request&) { return Reply{page, "text/html"}; });
+  }
+}
+
+}  // namespace server

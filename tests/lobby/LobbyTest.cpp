@@ -1,0 +1,274 @@
+#include "data/PlayerDataManager.h"
+#include "frame/scenes/SceneControlManager.h"
+#include "level/MapData.h"
+#include "lobby/LobbyDataManager.h"
+#include "lobby/SceneLobby.h"
+#include "lobby/ScrollManager.h"
+#include "lobby/banners/Banner.h"
+#include "lobby/banners/BannerManager.h"
+#include "lobby/map/UIDownloadEpisode.h"
+#include "lobby/map/UIEpisodeItemList.h"
+#include "lobby/popups/PopupRewardItems.h"
+#include "net/ServerDataTable.h"
+#include "support/GameTest.h"
+#include "support/LobbyVerbs.h"
+#include "ui/PopupManager.h"
+
+namespace Fizzgrove {
+namespace {
+
+using testing::ElementsAre;
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+PopupType TopPopup() { return PopupManager::Instance().CurrentPopupType; }
+int Panel() { return SceneLobby::Current()->_scrollManager->SelectedPanel(); }
+
+class LobbyTest : public GameTest {
+ protected:
+  void EnterAtLevel(int level) {
+    game.Prepare();
+    Prefs::Protected().SetInt("LocalGid", level);
+    ReachLobby(game);
+  }
+
+  void ReloadLobby() {
+    SceneControlManager::Instance().ChageLoadScene(SceneType::Lobby);
+    game.Step();
+    game.Until([] { return !SceneControlManager::Instance().IsLoadingScene; }, "the lobby again");
+  }
+
+  void PressAndWait(std::string_view what) {
+    game.Press(what);
+    game.Wait(1);
+  }
+};
+
+class PopupChainTest : public LobbyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  std::vector<PopupType> CloseEveryPopup() {
+    std::vector<PopupType> seen;
+    game.Until([] { return SceneLobby::Current() && !SceneControlManager::Instance().IsLoadingScene; }, "the lobby");
+    for (game.Wait(2); TopPopup() != PopupType::PopupNone && seen.size() < 12; game.Wait(2)) {
+      seen.push_back(TopPopup());
+      const std::string_view way = GetParam();
+      if (way == "Manager") {
+        PopupManager::Instance().Close();
+      } else if (way == "Blocker" && PopupManager::Instance().CurrentPopup->enableBackBlockingClose) {
+        game.Tap(Vec2(4, 640));
+      } else if (way == "Button") {
+        game.Press("Close");
+      } else {
+        game.Back();
+      }
+    }
+    return seen;
+  }
+};
+
+TEST_P(PopupChainTest, RunsInOrderAndEndsWithInputOn) {
+  game.options.now = {2026, 6, 10, 12};
+  game.Prepare();
+  Prefs::Plain().SetString("LastLoginDateTime", "2026-06-08 09:00:00");
+  Prefs::Protected().SetString("LastReview", "2026-06-08 09:00:00");
+  Prefs::Protected().SetInt("LocalGid", 101);
+  game.Start();
+  game.Step(5);
+  ServerDataTable::MAX_LEVEL = 120;
+  Player().CurrentLevelNo = 101;
+  LobbyDataManager::IsGameFailed = true;
+
+  std::vector<PopupType> seen = CloseEveryPopup();
+  std::erase(seen, PopupType::PopupEventPartyTimeInfo);
+  // The tutorial leads to a start popup only when it is closed by its own handler.
+  EXPECT_EQ(std::erase(seen, PopupType::PopupGameStart), GetParam() == std::string("Manager") ? 0 : 1);
+  EXPECT_THAT(seen, ElementsAre(PopupType::PopupNewLobbyMessage, PopupType::PopupEventDailySpinReward,
+                                PopupType::PopupReview, PopupType::PopUpDailyQuest, PopupType::PopupTrophyOpening,
+                                PopupType::PopupTrophyChallenge, PopupType::PopupGameFail));
+  EXPECT_FALSE(SceneLobby::Current()->IsPopupChainRunning());
+  PressAndWait("Option");
+  EXPECT_EQ(TopPopup(), PopupType::PopupSetting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, PopupChainTest, testing::Values("Button", "BackKey", "Blocker", "Manager"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(LobbyTest, PagerFollowsTabsDragsAndTheWheel) {
+  EnterAtLevel(1);
+  EXPECT_TRUE(game.Sees("LEVEL 1"));
+  game.Drag({400, 760}, {340, 760});
+  EXPECT_EQ(Panel(), ScrollManager::kHomePanel) << "too short a drag";
+  game.Wait(1);
+  game.Drag({500, 760}, {250, 760});
+  game.Wait(1);
+  EXPECT_EQ(Panel(), ScrollManager::kMapPanel);
+  EXPECT_TRUE(game.Sees("Ball1"));
+  game.Drag({200, 700}, {500, 710});
+  EXPECT_EQ(Panel(), ScrollManager::kHomePanel) << "the map hands a sideways drag to the pager";
+  game.Wait(1);
+  game.Wheel({360, 760}, 1);
+  EXPECT_EQ(Panel(), ScrollManager::kShopPanel);
+  PressAndWait("MapTab");
+  const float top = ScreenPositionOf(game.FindVisible("Ball20")).y;
+  game.Wheel({360, 760}, -1);
+  game.Wait(1);
+  EXPECT_EQ(Panel(), ScrollManager::kMapPanel);
+  EXPECT_GT(ScreenPositionOf(game.FindVisible("Ball20")).y, top);
+}
+
+TEST_F(LobbyTest, MapOpensThePlayersEpisodeAndOnlyUnlockedLevels) {
+  EnterAtLevel(23);
+  PressAndWait("MapTab");
+  EXPECT_TRUE(game.Sees("Ball22/Cleared") && game.Sees("Ball23/Current") && game.Sees("Ball24/Locked"));
+  EXPECT_TRUE(game.Sees("Ball30/RewardBox"));
+  EXPECT_FALSE(game.Sees("Ball20"));
+  PressAndWait("Ball24");
+  EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+  PressAndWait("Ball22");
+  EXPECT_TRUE(game.Sees("Level 22"));
+  EXPECT_FALSE(game.Sees("RewardProgress")) << "a replay earns no box";
+}
+
+TEST_F(LobbyTest, RebuiltMapHasOneEntryForEachWholeEpisode) {
+  EnterAtLevel(1);
+  for (const auto& [limit, episodes] : {std::pair{100, 5}, {50, 2}, {60, 3}}) {
+    ServerDataTable::MAX_LEVEL = limit;
+    SceneLobby::Current()->LoadLevelBallList();
+    EXPECT_EQ(Scenes::FindAllOfType<UIEpisodeItemList>().size(), episodes) << limit;
+  }
+  SceneLobby::Current()->SetEpisodeElement(21);
+  EXPECT_FALSE(Scenes::FindAllOfType<UIEpisodeItemList>()[1]->IsOpened()) << "it is locked";
+}
+
+TEST_F(LobbyTest, LastTrophyIsCelebratedEvenWhenItsLevelIsNotOnTheMap) {
+  EnterAtLevel(1);
+  LobbyDataManager::IsTrophyMode = LobbyDataManager::IsAcquireTrophy = LobbyDataManager::IsAllAcquireTrophy = true;
+  LobbyDataManager::LastTrophyChallengeLv = ServerDataTable::MAX_LEVEL + 5;
+  ReloadLobby();
+  game.Wait(2.5f);
+  EXPECT_EQ(Panel(), ScrollManager::kMapPanel);
+  EXPECT_EQ(TopPopup(), PopupType::PopUpTrophyMaster);
+  EXPECT_FALSE(LobbyDataManager::IsAcquireTrophy || LobbyDataManager::IsAllAcquireTrophy);
+}
+
+TEST_F(LobbyTest, SupportNoticesAreShownGrantedAndAcknowledgedOneByOne) {
+  Server();
+  EnterAtLevel(1);
+  const int coins = Player().Coin, hammers = Player().BoosterCount[BoosterType::Hammer];
+  Files::Write(Server().DataDir() / "notices.json",
+               R"([{"nid": 4, "message": "Sorry!", "item_idx": 1, "item_count": 25},
+                                                        {"nid": 9, "message": "Again!", "item_idx": 7, "item_count": 2}])");
+  ReloadLobby();
+  game.Until("Sorry!");
+  EXPECT_EQ(Player().Coin, coins + 25);
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers);
+  game.Press("Claim");
+  game.Until("Again!");
+  PressAndWait("Claim");
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers + 2);
+  const auto read = Server().Requests("read_user_notice");
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(read[1].fields.at("nid"), "9");
+  ReloadLobby();
+  ReachLobby(game);
+  EXPECT_EQ(Player().Coin, coins + 25);
+}
+
+TEST_F(LobbyTest, RewardIsDoubledOnceByAnAd) {
+  EnterAtLevel(1);
+  const int hammers = Player().BoosterCount[BoosterType::Hammer];
+  PopupManager::Instance()
+      .Open<PopupRewardItems>(PopupType::PopupRewardItems)
+      ->SetData(ServerItemIndex::BoosterHammer, 3, true);
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("Claim"));
+  game.Press("DoubleByAd");
+  PressAndWait("CloseAd");
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers + 3);
+  EXPECT_TRUE(game.Sees("x 3"));
+  EXPECT_FALSE(game.Sees("DoubleByAd"));
+  PressAndWait("Claim");
+  EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+}
+
+TEST_F(LobbyTest, SoundSwitchesLastUntilTheNextRun) {
+  RunGame([this] {
+    ReachLobby(game);
+    game.Press("Option");
+    game.Press("Music");
+    PressAndWait("Effects");
+  });
+  RunGame([this] {
+    ReachLobby(game);
+    EXPECT_TRUE(Audio::AreEffectsMuted());
+    EXPECT_TRUE(Audio::MusicVolume() == 0 || Audio::IsMusicMuted());
+    game.Press("Option");
+    PressAndWait("Music");
+    EXPECT_TRUE(Audio::MusicVolume() > 0 && !Audio::IsMusicMuted());
+    EXPECT_TRUE(game.Sees("Effects/On"));
+  });
+}
+
+TEST_F(LobbyTest, ChoosingTheOtherLobbyLoadsIt) {
+  EnterAtLevel(1);
+  PopupManager::Instance().Open(PopupType::PopupNewLobbyMessage);
+  PressAndWait("NewLobby");
+  EXPECT_EQ(Player().GetSwichUICnt(), 0);
+  PressAndWait("ClassicLobby");
+  ReachLobby(game);
+  EXPECT_TRUE(Scenes::IsLoaded("Lobby") && !Scenes::IsLoaded("Lobby_New"));
+  EXPECT_EQ(Player().GetAbTest_Type(), "a");
+  EXPECT_EQ(Player().GetSwichUICnt(), 1);
+}
+
+TEST_F(LobbyTest, BannersAreCountedUntilTheyHaveGone) {
+  EnterAtLevel(1);
+  BannerManager& banners = BannerManager::Instance();
+  EXPECT_FALSE(banners.Open(BannerType::GettingToken));
+  const Ref<Banner> banner = banners.Open(BannerType::BannerUpdate);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("GoToMarket"));
+  EXPECT_EQ(banners.OpenedBannerCount, 1);
+  game.Until([banner] { return !banner; }, "the banner to go");
+  EXPECT_EQ(banners.OpenedBannerCount, 0);
+}
+
+TEST_F(LobbyTest, FailedEpisodeDownloadOffersAnotherTry) {
+  EnterAtLevel(1);
+  const auto panel = Instantiate<UIDownloadEpisode>("EpisodeDownload", PopupManager::Instance().ParentPopupGroup);
+  panel->SetData(3, "episode3", true);
+  game.Until("Retry");
+  panel->totalDependencyFileCount = 3;
+  panel->currentDownloadBundleIndex = 1;
+  panel->SetProgress(0.375f);
+  EXPECT_TRUE(game.Sees("Episode 3") && game.Sees("37 %(2/3)"));
+  game.Press("Cancel");
+  EXPECT_FALSE(panel);
+}
+
+TEST_F(LobbyTest, AgeGateWaitsForTheSecondRunAndAsksOnce) {
+  Files::Write(Server().DataDir() / "age_gate.json", R"({"popup_on_android": 3})");
+  const auto passesUnasked = [this] {
+    ReachLobby(game);
+    EXPECT_FALSE(Scenes::FindObject("AgeGate"));
+  };
+  RunGame(passesUnasked);
+  RunGame([this] {
+    game.Until("How old are you?");
+    game.Wait(8);
+    game.Type("0");
+    game.Tap("Accept");
+    EXPECT_TRUE(game.Sees("Accept"));
+    game.Type("12");
+    PressAndWait("Accept");
+    EXPECT_EQ(Prefs::Plain().GetInt("VGFP_Ages"), 12);
+  });
+  game.options.now = {2028, 3, 10, 12};
+  RunGame([&] {
+    passesUnasked();
+    EXPECT_EQ(Prefs::Plain().GetInt("VGFP_Ages"), 14);
+  });
+}
+
+}  // namespace
+
+}  // namespace Fizzgrove

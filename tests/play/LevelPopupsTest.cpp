@@ -1,0 +1,234 @@
+#include "board/spawn/SpawnStringEffect.h"
+#include "data/PlayerDataManager.h"
+#include "data/ZNTimer.h"
+#include "events/party/IPartyTimeManager.h"
+#include "level/MapData.h"
+#include "net/ServerDataTable.h"
+#include "play/GameMain.h"
+#include "play/hud/CPanelGameUI.h"
+#include "play/hud/InGameUIOrientationPortrait.h"
+#include "play/popups/PopupGameClear.h"
+#include "play/popups/PopupGameMessageStart.h"
+#include "support/GameTest.h"
+#include "support/LobbyVerbs.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace Fizzgrove {
+namespace {
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+PopupType TopPopup() { return PopupManager::Instance().CurrentPopupType; }
+
+class LevelPopupsTest : public GameTest {
+ protected:
+  void Play(int level) {
+    game.Prepare();
+    Prefs::Protected().SetInt("LocalGid", level);
+    ReachLobby(game);
+    game.Run(fmt::format("level {}", level));
+  }
+
+  void WaitFor(PopupType type) {
+    game.Until([type] { return TopPopup() == type; }, "a popup");
+  }
+
+  void OpenClearPopup(bool isBonus) {
+    const auto popup = PopupManager::Instance().Open<PopupGameClear>(PopupType::PopupGameClearNew);
+    popup->Init(isBonus);
+    popup->SetPopupLevelSuccess(12345, MapData::main->gid, 2);
+  }
+
+  void RunOutOfMoves() {
+    GameMain::main->SetMoveCount(0);
+    game.Until("GiveUp");
+  }
+};
+
+using HudTest = LevelPopupsTest;
+
+TEST_F(HudTest, ScoreCountsUpLightsTheStarsAndNeverFalls) {
+  Play(3);
+  const auto hud = CPanelGameUI::Instance();
+  hud->Reset(0, 20, std::array{1000, 2000, 4000}, MapData::main->collectBlocks, 3);
+  hud->SetTargetScore(2500);
+  game.Step(8);
+  EXPECT_THAT(hud->CurrentScore(), testing::AllOf(testing::Gt(0), testing::Lt(2500)));
+  game.Wait(0.3f);
+  EXPECT_EQ(GameMain::main->StarPoint, 2);
+  hud->SetTargetScore(100);
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.Sees("2,500"));
+  const auto markers = hud->FindAll("StarMarker");
+  EXPECT_EQ(markers[0]->AnchoredPosition().x * 4, markers[2]->AnchoredPosition().x);
+}
+
+TEST_F(HudTest, BoughtBoostersSurviveAKillInMidFlight) {
+  RunGameAndKill([this] {
+    Play(3);
+    Player().UpdateBoosterData(BoosterType::Hammer, 0);
+    CPanelGameUI::Instance()->ThrowPurchasedBoosterItemEffect(
+        SpawnStringEffectType::SuccessBuyMagicHammer, BoosterType::Hammer, 3, ItemEarnedBy::Purchased_with_Coins);
+    game.Wait(0.5f);
+    Files::Flush();
+  });
+  RunGame([this] {
+    Play(3);
+    EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], 3);
+    CPanelGameUI::Instance()->ThrowPurchasedBoosterItemEffect(
+        SpawnStringEffectType::SuccessBuyMagicHammer, BoosterType::Hammer, 3, ItemEarnedBy::Purchased_with_Coins);
+    game.Wait(3);
+    EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], 6);
+    EXPECT_TRUE(GameMain::main->CanIWait());
+  });
+}
+
+TEST_F(HudTest, ContinueNeedsNoEffect) {
+  Play(3);
+  Player().SetCoin(9);
+  RunOutOfMoves();
+  Destroy(Pool::Named("GameEffect")->object());
+  game.Press("BuyMoves");
+  game.Step();
+  EXPECT_TRUE(Logged("can't road effect"));
+  EXPECT_EQ(GameMain::main->moveCount, 5);
+  EXPECT_EQ(GameMain::main->throwingMoveEffectCount, 0);
+}
+
+TEST_F(HudTest, AdBoosterIsGivenOnceALevel) {
+  Play(3);
+  const auto specials = GameMain::main->FindPowerups().size();
+  game.Press("AdBooster");
+  game.Press("CloseAd");
+  game.Wait(5);
+  EXPECT_EQ(GameMain::main->FindPowerups().size(), specials + 1);
+  CPanelGameUI::Instance()->SetActiveButtonAdBooster(true);
+  EXPECT_FALSE(game.Sees("AdBooster"));
+}
+
+TEST_F(HudTest, RoadDoesNotReuseTheDiggingMask) {
+  Play(3);
+  const auto hud = CPanelGameUI::Instance();
+  const auto topStripEdge = [&](CPanelGameUI::GameCameraMaskingType type) {
+    hud->EnableGameCameraMasking(type);
+    return ScreenRectOf(hud->Require("BoardMask")->Child(0)).y;
+  };
+  EXPECT_LT(topStripEdge(CPanelGameUI::GameCameraMaskingType::Digging), 1000);
+  EXPECT_NEAR(topStripEdge(CPanelGameUI::GameCameraMaskingType::Marzipath), 1020, 1);
+}
+
+TEST_F(LevelPopupsTest, BannerWaitsForItsAdAndKeepsTheMoves) {
+  Play(3);
+  MapData::main->gid = Player().CurrentLevelNo = 300;
+  Player().lastLevelStreakFailCount = 1;
+  PopupManager::Instance().Open(PopupType::PopupGameMessageStart, {.enableBlocking = false});
+  game.Wait(2.2f);
+  game.Press("MovesByAd");
+  game.Wait(1);
+  game.Back();
+  game.Until("CloseAd");
+  EXPECT_EQ(TopPopup(), PopupType::PopupGameMessageStart);
+  game.Press("CloseAd");
+  WaitFor(PopupType::PopupNone);
+  EXPECT_TRUE(PopupGameMessageStart::GetMoveCountByAD);
+}
+
+TEST_F(LevelPopupsTest, ClearPopupCountsItsScoreStarsAndBoxProgress) {
+  Play(3);
+  OpenClearPopup(false);
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("2/10"));
+  game.Wait(3);
+  EXPECT_TRUE(game.Sees("12,345") && game.Sees("3/10"));
+  const auto stars = PopupManager::Instance().CurrentPopup->FindAll("Star");
+  EXPECT_TRUE(stars[1]->ActiveSelf() && !stars[2]->ActiveSelf());
+  game.Press("NextByAd");
+  game.Press("CloseAd");
+  WaitFor(PopupType::PopupNone);
+  EXPECT_TRUE(GameMain::rewardMove3ByADStart);
+}
+
+TEST_F(LevelPopupsTest, BonusBoxesCannotBeSkippedAndChargeForAllButTheFirst) {
+  Play(10);
+  OpenClearPopup(true);
+  game.Wait(1);
+  game.Back();
+  game.Tap(Vec2(4, 640));
+  game.Tap("NextByAd");
+  EXPECT_EQ(TopPopup(), PopupType::PopupGameClearNew);
+  WaitFor(PopupType::PopupBonusLevelClearReward);
+
+  Player().SetCoin(0);
+  game.Press("Box1");
+  game.Tap("Box0");
+  game.Until("OpenAll");
+  EXPECT_EQ(PopupManager::Instance().CurrentPopup->FindAll("BoxPrize").size(), 1);
+  Player().SetCoin(4);
+  game.Press("OpenAll");
+  WaitFor(PopupType::PopupShopCoin);
+  game.Wait(1);
+  game.Back();
+  Player().SetCoin(5);
+  game.Press("OpenAll");
+  EXPECT_EQ(Player().Coin, 0);
+  game.Wait(2.5f);
+  EXPECT_EQ(PopupManager::Instance().CurrentPopup->FindAll("BoxPrize").size(), 3);
+  game.Back();
+  game.Press("Next");
+  EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+}
+
+TEST_F(LevelPopupsTest, ContinueCostsNineCoinsOrAnAd) {
+  Play(3);
+  Player().SetCoin(8);
+  RunOutOfMoves();
+  game.Press("BuyMoves");
+  WaitFor(PopupType::PopupShopCoin);
+  game.Wait(1);
+  game.Back();
+  Player().SetCoin(9);
+  game.Press("BuyMoves");
+  game.Wait(3);
+  EXPECT_EQ(Player().Coin, 0);
+  EXPECT_EQ(GameMain::main->moveCount, 5);
+
+  RunOutOfMoves();
+  game.Press("MovesByAd");
+  game.Press("CloseAd");
+  game.Wait(3);
+  EXPECT_EQ(GameMain::main->moveCount, 3);
+  EXPECT_EQ(Prefs::Plain().GetInt("move_reward_count"), 1);
+}
+
+TEST_F(LevelPopupsTest, EventRewardAtStakeTakesTwoPressesToGiveUp) {
+  Play(3);
+  ASSERT_TRUE(ZNTimer::Instance().CheckBlockCollect());
+  Player()._getCollectCnt = ServerDataTable::Instance().GetTableSpecCollect(1).collect_count;
+  game.Back();
+  game.Until("LoseEventCollectBlock");
+  game.Press("OK");
+  game.Wait(1);
+  EXPECT_EQ(game.FindVisible("FulfilledEventCollectBlock")->LocalScale(), Vec2(1));
+  game.Press("OK");
+  EXPECT_NE(TopPopup(), PopupType::PopupGameQuit);
+}
+
+TEST_F(LevelPopupsTest, FailPopupShowsTheLostLevelInTheLobbyAndRetriesIt) {
+  Play(3);
+  auto& goals = MapData::main->collectBlocks;
+  const MapDataCollectBlock goal = goals[0];
+  goals = {{{}, {}, goal, {}}};
+  GameMain::main->countOfEachTargetCount[goal.GetCollectBlockType()] = 7;
+  RunOutOfMoves();
+  game.Press("GiveUp");
+  WaitFor(PopupType::PopupGameFail);
+  game.Wait(1);
+  EXPECT_FALSE(GameMain::main);
+  EXPECT_TRUE(game.Sees("PopupGameFail/Title") && game.Sees(fmt::format("7 /{}", goal.count)));
+  game.Press("Retry");
+  game.Until("Level 3");
+}
+
+}  // namespace
+
+}  // namespace Fizzgrove
