@@ -1,9 +1,10 @@
 #include "data/Behaviours.h"
 
-#include "engine/layout/Layouts.h"
+#include "data/PlayerDataManager.h"
+#include "data/ZNTimer.h"
 
 namespace Fizzgrove {
 
-void RegisterDataBehaviours() { engine::RegisterBehaviours<>(); }
+void RegisterDataBehaviours() { RegisterBehaviours<PlayerDataManager, ZNTimer>(); }
 
 }  // namespace Fizzgrove

@@ -207,7 +207,7 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   int GetCollectIdx();
   void SaveCollectIdx(int idx);
   int GetCollectCnt();
-  void SaveCollectCnt(int getCnt);  // adds to the count read last
+  void SaveCollectCnt(int getCnt);  // adds
   int GetCollectOrder() const;
   void SaveCollectOrder(int idx);
   // Begins the next cycle.
@@ -227,11 +227,10 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
 
  private:
   void LoadUserType();
-  void LoadBoosters();
+  void LoadCoinsAndBoosters();
   void LoadLevelProgress();
   void LoadCounters();
   void LoadSoundSwitches();
-  void ApplySoundSwitches() const;
   void LoadCountryCode();
   Routine LookUpCountry();
   Routine TickTimedRecords();

@@ -1,9 +1,11 @@
 #include "net/Behaviours.h"
 
-#include "engine/layout/Layouts.h"
+#include "net/GameDataLoadManager.h"
+#include "net/NetworkManager.h"
+#include "net/ServerDataTable.h"
 
 namespace Fizzgrove {
 
-void RegisterNetBehaviours() { engine::RegisterBehaviours<>(); }
+void RegisterNetBehaviours() { RegisterBehaviours<GameDataLoadManager, NetworkManager, ServerDataTable>(); }
 
 }  // namespace Fizzgrove

@@ -22,7 +22,6 @@ struct PacketBase {};
 struct ReqPacketBase : PacketBase {
   ReqPacketBase();
   virtual ~ReqPacketBase() = default;
-  virtual void Describe(engine::JsonFields& json);
 
   std::string device;
   std::string device_id;
@@ -34,6 +33,8 @@ struct ReqPacketBase : PacketBase {
   std::optional<std::string> ab_test_type;
   int order = 0;
   int zip = 0;  // 1 asks for a gzip-compressed reply
+  virtual WIRE_FIELDS(device, device_id, userversion, signed_key, access_token, ab_test_on, ab_test_name, ab_test_type,
+                      order, zip)
 };
 
 struct ResPacketBase : PacketBase {

@@ -147,7 +147,7 @@ struct ReqPacketSaveGameData : ReqPacketMapToolLevel {
   int map_count = 0;
   std::string map_mode;
   int move_count = 0;
-  int res_level = 0;
+  int res_level = 0;  // the level and the stars that open its bonus; no level has such a condition
   int res_star = 0;
   int star_point_1 = 0, star_point_2 = 0, star_point_3 = 0;
   std::string type;  // "IN" for a new level, else "UP"

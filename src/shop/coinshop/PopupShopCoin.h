@@ -24,6 +24,8 @@ class PopupShopCoin : public Popup {
   void Update() override;
   void OnEventClose() override;
 
+  // Brings the coupon bar and all prices up to date.
+  void Refresh();
   void SetPrices();
   // Shows the struck normal prices while a coupon is held.
   void SetSalePrice();
@@ -34,7 +36,6 @@ class PopupShopCoin : public Popup {
 
  private:
   void FillCoinRows();
-  void Refresh();
   void PlaceCoinCounterAfterClose() const;
 
   Ref<ShopCouponPointUI> _couponPointUI;

@@ -1,0 +1,107 @@
+#include "net/LocalDataManager.h"
+
+#include <map>
+
+#include "net/ServerDataTable.h"
+
+namespace Fizzgrove {
+namespace {
+
+constexpr size_t kExtensionLength = 4;  // ".txt"
+
+std::string TableKey() { return Settings::Text("tableKey"); }
+
+// Damage in the middle of a file still deciphers, so the text is checked too.
+std::string JsonOf(const std::optional<std::string>& fileContent) {
+  std::string text = DataEncryption::DecryptString(fileContent.value_or("")).value_or("");
+  if (text.empty() || JsonFields::Read(text, [](JsonFields&) {})) return text;
+  Log::Warning("decrypt failed : the text is not JSON");
+  return {};
+}
+
+std::string ReadLocalFile(const std::string& fileName) {
+  const std::filesystem::path file = Application::DataPath() / fileName;
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return {};
+  const auto content = Files::Read(file);
+  if (!content) std::filesystem::remove(file, ignored);
+  return JsonOf(content);
+}
+
+}  // namespace
+
+std::string DataEncryption::EncryptString(std::string_view text) {
+  return Codec::ToBase64(Codec::AesEncrypt(text, TableKey()).value_or(""));
+}
+
+std::optional<std::string> DataEncryption::DecryptString(std::string_view text) {
+  if (text.empty()) return std::string();
+  if (text.size() % 4 != 0) {
+    Log::Info("Convert.FromBase64String length not match");
+    return std::nullopt;
+  }
+  const auto bytes = Codec::FromBase64(text);
+  const auto plain = bytes ? Codec::AesDecrypt(*bytes, TableKey()) : std::nullopt;
+  if (!plain) Log::Warning("decrypt failed : {}", bytes ? "wrong key or damaged data" : "not Base64");
+  return plain;
+}
+
+std::string LocalDataManager::GetFileContents(const std::string& fileName, bool onlyPersistentPath) {
+  std::string text = ReadLocalFile(fileName);
+  if (!text.empty() || onlyPersistentPath) return text;
+  return JsonOf(Resources::LoadText("Table/" + RemoveFileNameExtension(fileName)));
+}
+
+bool LocalDataManager::SaveFile(bool isResourcesFolder, const std::string& fileName, const std::string& jsonData) {
+  if (isResourcesFolder || fileName.empty() || jsonData.empty()) return false;
+  const std::string content = DataEncryption::EncryptString(jsonData);
+  if (content.empty()) Log::Error("{} was not saved: the setting tableKey is no AES key", fileName);
+  return !content.empty() && Files::Write(Application::DataPath() / fileName, content);
+}
+
+std::optional<ResPacketCheckTableVersion> LocalDataManager::GetTableVersion() {
+  return Json::Parse<ResPacketCheckTableVersion>(GetFileContents(FILE_NAME_TABLE_VERSION));
+}
+
+void LocalDataManager::SaveTableVersion(ResPacketCheckTableVersion res) {
+  if (res.m_DATA_VERSION.empty()) return;
+  res.originalJson.clear();
+  SaveFile(false, FILE_NAME_TABLE_VERSION, Json::Write(res));
+}
+
+std::string LocalDataManager::FileNameOf(const std::string& tableName) {
+  static const std::map<std::string, const char*> kFiles = {
+      {"coin", FILE_NAME_TABLE_SPEC_COIN},
+      {"item", FILE_NAME_TABLE_SPEC_ITEM},
+      {"option", FILE_NAME_TABLE_OPTION},
+      {"event", FILE_NAME_TABLE_EVENT},
+      {"event_reward", FILE_NAME_TABLE_EVENT_REWARD},
+      {"collect", FILE_NAME_COLLECT_DATA},
+      {"dynamic_suc", FILE_NAME_DYNAMIC_SUC},
+      {"dynamic_try", FILE_NAME_DYNAMIC_TRY},
+      {"game", FILE_NAME_TABLE_LEVEL_DATA},
+      {"map", FILE_NAME_TABLE_MAP_DATA},
+      {"interstitial_ad", FILE_NAME_TABLE_INTERSTITIAL_AD},
+      {"event_christmas_coin_package", FILE_NAME_TABLE_CHRISTMAS_COIN_PACKAGE},
+      {"event_christmas_package", FILE_NAME_TABLE_CHRISTMAS_PACKAGE},
+      {"event_christmas_roulette", FILE_NAME_TABLE_CHRISTMAS_ROULETTE},
+      {"mellow_pup_trail", FILE_NAME_TABLE_DAILYQUEST},
+  };
+  const auto found = kFiles.find(tableName);
+  return found != kFiles.end() ? found->second : "";
+}
+
+bool LocalDataManager::ExistLocalTableFile(const std::string& tableName) {
+  const std::string fileName = FileNameOf(tableName);
+  return !fileName.empty() && !ReadLocalFile(fileName).empty();
+}
+
+std::string LocalDataManager::GetLangFileName(Language language) {
+  return "Lang" + ServerDataTable::GetLangCode(language) + ".txt";
+}
+
+std::string LocalDataManager::RemoveFileNameExtension(const std::string& fileName) {
+  return fileName.size() > kExtensionLength ? fileName.substr(0, fileName.size() - kExtensionLength) : "";
+}
+
+}  // namespace Fizzgrove

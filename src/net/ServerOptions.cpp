@@ -1,0 +1,114 @@
+// ServerDataTable's settings and look-ups.
+
+#include <algorithm>
+
+#include "lobby/popups/RewardItemData.h"
+#include "net/ServerDataTable.h"
+
+namespace Fizzgrove {
+namespace {
+
+constexpr int kTutorialOptionCount = 7;
+
+struct BoosterItem {
+  ServerItemIndex item;
+  BoosterType booster;
+};
+
+// A pre-booster's own item comes before its timed one.
+constexpr BoosterItem kBoosterItems[] = {
+    {ServerItemIndex::BoosterHammer, BoosterType::Hammer},
+    {ServerItemIndex::BoosterCandyPack, BoosterType::CandyPack},
+    {ServerItemIndex::BoosterShuffle, BoosterType::Shuffle},
+    {ServerItemIndex::BoosterHBomb, BoosterType::HBomb},
+    {ServerItemIndex::BoosterVBomb, BoosterType::VBomb},
+    {ServerItemIndex::PreBoosterPlusMove, BoosterType::PrePlusMove},
+    {ServerItemIndex::PreBoosterHBomb, BoosterType::PreHBomb},
+    {ServerItemIndex::PreBoosterSimpleBomb, BoosterType::PreSimpleBomb},
+    {ServerItemIndex::PreBoosterPlusMoveTime, BoosterType::PrePlusMove},
+    {ServerItemIndex::PreBoosterHBombTime, BoosterType::PreHBomb},
+    {ServerItemIndex::PreBoosterSimpleBombTime, BoosterType::PreSimpleBomb},
+};
+
+}  // namespace
+
+void ServerDataTable::SetOptionValue(const std::string& key, std::string& value) const {
+  if (m_dicTableOption.contains(key)) value = m_dicTableOption.at(key);
+}
+
+void ServerDataTable::SetOptionValue(const std::string& key, int& value) const {
+  if (m_dicTableOption.contains(key)) value = Strings::ToInt(m_dicTableOption.at(key)).value_or(0);
+}
+
+void ServerDataTable::SetOptionValue(const std::string& key, bool& value) const {
+  if (m_dicTableOption.contains(key)) value = m_dicTableOption.at(key) == "1";
+}
+
+void ServerDataTable::ReadOptions() {
+  SetOptionValue("MAX_LEVEL", MAX_LEVEL);
+  SetOptionValue("SESSION_TIME_MINUTE", SessionTimeMinute);
+  SetOptionValue("CP_ENABLE", EnableMorvaneCrossPromotion);
+  SetOptionValue("SpecialOfferView", SpecialOfferView);
+  for (int index = 0; index < kTutorialOptionCount; ++index) {
+    SetOptionValue("TUTORIAL_LV_" + std::to_string(index + 1), TutorialOpenLevel[index]);
+  }
+  SetOptionValue("HALLOWEEN_AUTO_POPUP", HalloweenAutoPopup);
+  SetOptionValue("AD_REWARD_SPIN_ONOFF", AD_REWARD_SPIN_ONOFF);
+  SetOptionValue("AD_REWARD_COINSHOP_ONOFF", AD_REWARD_COINSHOP_ONOFF);
+  SetOptionValue("AD_REWARD_FAILPOPUPFREEMOVE_ONOFF", AD_REWARD_FAILPOPUPFREEMOVE_ONOFF);
+  SetOptionValue("AD_REWARD_INGAMEITEM_ONOFF", AD_REWARD_INGAMEITEM_ONOFF);
+  SetOptionValue("AD_REWARD_GAMESTARTBOOSTER_ONOFF", AD_REWARD_GAMESTARTBOOSTER_ONOFF);
+  SetOptionValue("ABTEST_ON", ABTEST_ON);
+  SetOptionValue("ABTEST_NAME", ABTEST_NAME);
+  SetOptionValue("AD_REWARD_LEVEL", AD_REWARD_LEVEL);
+  SetOptionValue("BLOCK_COLLECT_STARTTIME", BLOCK_COLLECT_STARTTIME);
+  SetOptionValue("BLOCK_COLLECT_DATE", BLOCK_COLLECT_DATE);
+  SetOptionValue("BLOCK_COLLECT_NEXT_DATE", BLOCK_COLLECT_NEXT_DATE);
+  SetOptionValue("BLOCK_COLLECT_ONOFF", BLOCK_COLLECT_ONOFF);
+  SetOptionValue("AD_INT_START_LEVEL", AD_INT_START_LEVEL);
+  SetOptionValue("TROPHY_MODE_ON_OFF", TROPHY_MODE_ON_OFF);
+  SetOptionValue("TROPHY_MODE_REWARD_COIN_AMOUNT", TROPHY_MODE_REWARD_COIN_AMOUNT);
+  SetOptionValue("TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT", TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT);
+  SetOptionValue("TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT", TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT);
+  dailyBonusTable.SetTableFromOptionTable();
+}
+
+int ServerDataTable::GetTutorialIndex(int level) const {
+  const auto found = std::ranges::find(TutorialOpenLevel, level);
+  return found != TutorialOpenLevel.end() ? static_cast<int>(found - TutorialOpenLevel.begin()) : -1;
+}
+
+ServerItemIndex ServerDataTable::GetBoosterItemIndex(BoosterType type) {
+  const auto* found = std::ranges::find(kBoosterItems, type, &BoosterItem::booster);
+  return found != std::end(kBoosterItems) ? found->item : ServerItemIndex::None;
+}
+
+BoosterType ServerDataTable::GetBoosterTypeFromServerItemIndex(ServerItemIndex item) {
+  const auto* found = std::ranges::find(kBoosterItems, item, &BoosterItem::item);
+  return found != std::end(kBoosterItems) ? found->booster : BoosterType::NONE;
+}
+
+void LiteDailyBonusTable::SetTableFromOptionTable() {
+  const auto& tables = ServerDataTable::Instance();
+  tables.SetOptionValue("DailyBonusCoinMin", coinValueMin);
+  tables.SetOptionValue("DailyBonusCoinMax", coinValueMax);
+  tables.SetOptionValue("DailyBonusHammerMin", boosterHammerValueMin);
+  tables.SetOptionValue("DailyBonusHammerMax", boosterHammerValueMax);
+  tables.SetOptionValue("DailyBonusCandyPackMin", boosterCandyPackValueMin);
+  tables.SetOptionValue("DailyBonusCandyPackMax", boosterCandyPackValueMax);
+  tables.SetOptionValue("DailyBonusPriorityCoin", priorityCoin);
+  tables.SetOptionValue("DailyBonusPriorityHammer", prioriyBoosterHammer);
+  tables.SetOptionValue("DailyBonusPriorityCandyPack", priorityBoosterCandyPack);
+}
+
+RewardItemData LiteDailyBonusTable::GetRandRewardItemData() const {
+  const auto between = [](int least, int most) { return Random::Rules().Range(least, most + 1); };
+  const int draw = Random::Rules().Range(0, priorityCoin + prioriyBoosterHammer + priorityBoosterCandyPack);
+  if (draw < priorityCoin) return {ServerItemIndex::Coin, between(coinValueMin, coinValueMax)};
+  if (draw < priorityCoin + prioriyBoosterHammer) {
+    return {ServerItemIndex::BoosterHammer, between(boosterHammerValueMin, boosterHammerValueMax)};
+  }
+  return {ServerItemIndex::BoosterCandyPack, between(boosterCandyPackValueMin, boosterCandyPackValueMax)};
+}
+
+}  // namespace Fizzgrove
