@@ -1,9 +1,18 @@
 #include "analytics/Behaviours.h"
 
-#include "engine/layout/Layouts.h"
+#include "analytics/AnalyticsLocalDataManager.h"
+#include "analytics/AppAnalyticsHandler.h"
+#include "analytics/AppEventManager.h"
+#include "analytics/InGameEventAnalyticsManager.h"
+#include "analytics/ZNBIUser.h"
+#include "analytics/developer/LogReporterToParse.h"
+#include "analytics/developer/MZLogSendToJandi.h"
 
 namespace Fizzgrove {
 
-void RegisterAnalyticsBehaviours() { engine::RegisterBehaviours<>(); }
+void RegisterAnalyticsBehaviours() {
+  RegisterBehaviours<AnalyticsLocalDataManager, AppAnalyticsHandler, AppEventManager, InGameEventAnalyticsManager,
+                     LogReporterToParse, MZLogSendToJandi, ZNBIUser>();
+}
 
 }  // namespace Fizzgrove

@@ -20,8 +20,6 @@ class ZNBIUser : public SingletonBehaviour<ZNBIUser> {
   Routine Post(std::string url, std::string paramsJson, Action<bool, std::string> callback);
 
  private:
-  void Send(const std::string& eventName, int uid, auto parameters);
-
   std::optional<std::string> user_token;
   int user_uid = 0;
 };

@@ -12,6 +12,7 @@ class ICrashReporting {
   virtual void LogException(const std::exception& error) = 0;
 };
 
+// On the desktop it writes records/crashes.log.
 ICrashReporting& CrashReporting();
 
 }  // namespace platform
