@@ -14,8 +14,12 @@ class ICombinedAdvertisementsService;
 
 namespace Fizzgrove {
 
+class IGameEventManager;
+class IInterstitialAdConditionManager;
+class INoAdsManager;
+
 // The game's one entry to ads. It tries cross-promotion first and mediation second, applies the remove-ads entitlement
-// and the interstitial rules, and clears the stage (music, banner, overlay) around a full-screen ad. Every request is
+// and the interstitial rules, and clears the stage (music, banner, game time) around a full-screen ad. Every request is
 // answered exactly once.
 class AdNetworkManager : public SingletonBehaviour<AdNetworkManager> {
  public:
@@ -35,7 +39,7 @@ class AdNetworkManager : public SingletonBehaviour<AdNetworkManager> {
   float GetBannerHeight() const;
 
   bool IsFullScreenAdShowing() const;
-  static bool IsFullScreenAd(AdType adType) { return adType == AdType::Interstitial || adType == AdType::Reward; }
+  static bool IsFullScreenAd(AdType adType) { return Kestrel::Ads::IsFullScreen(adType); }
   static std::string GetUnitId(AdType adType);
 
   void Awake() override;
@@ -46,6 +50,7 @@ class AdNetworkManager : public SingletonBehaviour<AdNetworkManager> {
     AdsEventType adsEventType = AdsEventType::None;
     bool NeedToShowBanner = false;
     float Volume = 1;
+    float timeScale = 1;
     Action<bool> ResultCallback;
   };
 
@@ -54,6 +59,9 @@ class AdNetworkManager : public SingletonBehaviour<AdNetworkManager> {
   void AfterShowFullScreenAd(const AdShowInfo& show);
   void WatchedCallback(bool success, bool canceled, AdType adType);
 
+  Inject<IGameEventManager> _gameEventManager;
+  Inject<IInterstitialAdConditionManager> _interstitialAdConditionManager;
+  Inject<INoAdsManager> _noAdsManager;
   std::shared_ptr<Kestrel::Ads::ICombinedAdvertisementsService> _advertisementsService;
   std::optional<AdShowInfo> _adShowInfo;
 };

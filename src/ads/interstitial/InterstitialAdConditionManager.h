@@ -6,6 +6,7 @@
 
 namespace Fizzgrove {
 
+class IGameEventManager;
 struct LevelStartButtonClickedEvent;
 
 // Applies the interstitial table to the game's places, and counts level starts for it.
@@ -22,6 +23,7 @@ class InterstitialAdConditionManager : public Object,
  private:
   void OnLevelStartButtonClicked(const LevelStartButtonClickedEvent& event);
 
+  Inject<IGameEventManager> _gameEventManager;
   Inject<IInterstitialAdConditionDataManager> _dataManager;
 };
 

@@ -1,0 +1,60 @@
+#include "ads/consent/AppTrackingTransparency.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "frame/services/WebRequestUtil.h"
+#include "platform/tracking/Tracking.h"
+
+namespace Fizzgrove {
+namespace {
+
+using platform::ConsentStatus;
+
+struct NetworkResult {
+  struct NetworkResultData {
+    int ATT_ENABLE = 0;
+
+    void Describe(JsonFields& field) { field("ATT_ENABLE", ATT_ENABLE); }
+  };
+
+  std::string return_code;
+  NetworkResultData return_data;
+
+  void Describe(JsonFields& field) { field("return_code", return_code)("return_data", return_data); }
+};
+
+bool IsSwitchedOn(const HttpResponse& response) {
+  if (!WebRequestUtil::IsWebRequestSuccess(response)) {
+    Log::Error(response.error);
+    return false;
+  }
+  const auto result = Json::Parse<NetworkResult>(response.body);
+  return result && result->return_data.ATT_ENABLE == 1;
+}
+
+}  // namespace
+
+void MockUpAppTrackingTransparencyManager::Request(Action<> callback) {
+  Log::Info("Request App Tracking Transparency (ATT)");
+  callback();
+}
+
+bool AppTrackingTransparencyManagerForKestrelAnalytics::IsDetermined() const {
+  return platform::Tracking().GetConsentStatus() != ConsentStatus::NotDetermined;
+}
+
+bool AppTrackingTransparencyManagerForKestrelAnalytics::IsDenied() const {
+  return platform::Tracking().GetConsentStatus() == ConsentStatus::Denied;
+}
+
+void AppTrackingTransparencyManagerForKestrelAnalytics::Refuse() { throw std::logic_error("It shouldn't be called"); }
+
+void AppTrackingTransparencyServerRequest::Send(const std::string& id, const std::string& applicationVersion,
+                                                Action<bool> callback) {
+  const std::map<std::string, std::string> packet = {{"game_index", id}, {"game_version", applicationVersion}};
+  Http::Send(HttpRequest::Post(Settings::Text("tracking.switchUrl"), {{"packet_param", Json::Write(packet)}}),
+             {kLasting, [callback](const HttpResponse& response) { callback(IsSwitchedOn(response)); }});
+}
+
+}  // namespace Fizzgrove

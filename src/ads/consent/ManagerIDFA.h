@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "frame/Prelude.h"
+#include "frame/texts/Language.h"
+
+namespace Fizzgrove {
+
+// The prompt that explains the tracking permission on the phones that ask for one. This build never needs it, so
+// ShowIDFA lets the game go on at once. Attributes: stuidoID, langType.
+class ManagerIDFA : public Behaviour {
+ public:
+  struct ResIDFA {
+    int id = 0;
+    std::string app_name;
+    int status = 0;  // Not 0: the prompt must be answered first.
+
+    void Describe(JsonFields& field) { field("id", id)("app_name", app_name)("status", status); }
+  };
+
+  // Answers whether the game may go on.
+  static void ShowIDFA(Action<bool> callBackResult);
+  static bool IsIos14() { return instance && instance->isIos14; }
+  static bool CheckVersionIOS14() { return false; }
+  static void ShowPopup();
+
+  void ClosePopup() { popup->SetActive(false); }
+  void MoveSetting();
+  void SendCallBack(bool rst) { OnCallBackResult(rst); }
+  void RequestAuthorization() {}
+  Routine ReqCheckGameServer();
+  void ImportLocalizedJson();
+  void RefreshTextUI();
+  // An unknown key gives itself.
+  std::string GetIdfaLocalText(const std::string& key) const;
+
+  void Configure(const Properties& properties) override;
+  void Awake() override;
+
+  static inline Ref<ManagerIDFA> instance;
+  std::string stuidoID = "qv";
+  Language langType = Language::English;
+  bool isIos14 = false;
+  std::optional<ResIDFA> resIdfa;
+
+ private:
+  // One key's texts, by the resource's column names.
+  using Localized = std::map<std::string, std::string>;
+
+  Ref<SceneObject> popup;
+  Action<bool> OnCallBackResult;
+  std::map<std::string, Localized> localizedDic;
+};
+
+}  // namespace Fizzgrove
