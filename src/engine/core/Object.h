@@ -56,6 +56,7 @@ class Object {
   void Retire();
 
  private:
+  friend class Lifecycle;
   friend class Scheduler;
   Handle handle_;
   int routineCount_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,15 +41,17 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   const std::string& Name() const { return name_; }
   Vec2 Size() const { return size_; }
   const Insets& Borders() const { return borders_; }
-  const TextureRegion& Region() const;
+  // A small picture drawn at less than half its size (`scale`) comes from a reduced copy, so that it does not shimmer.
+  const TextureRegion& Region(float scale = 1) const;
 
  private:
-  void Load() const;
+  void Load(int level) const;
 
   std::string name_;
   Vec2 size_;
   Insets borders_;
-  mutable TextureRegion region_;
+  mutable std::array<TextureRegion, 3> levels_;
+  mutable std::int64_t lastDrawn_ = 0;
   mutable std::unique_ptr<Texture> ownTexture_;
 };
 

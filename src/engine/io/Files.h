@@ -14,9 +14,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // Replaces the file by temporary file, flush and rename, making its folders. Logs and answers false on failure.
 bool Write(const std::filesystem::path& file, std::string_view content);
 // The same on the writer's thread, in order. A newer content replaces one that is still waiting.
-void WriteLater(const std::filesystem::path& file, std::string content);
-// Blocks until all that waits is written; false if any file's last write failed.
-bool Flush();
+// The file that it replaces becomes `backup`, if that is given.
+void WriteLater(const std::filesystem::path& file, std::string content, const std::filesystem::path& backup = {});
+// Blocks until all that waits is written; false if the last write of `file` (or, without one, of any file) failed.
+bool Flush(const std::filesystem::path& file = {});
 // True for a name that can only mean a file directly inside a folder.
 bool IsPlainName(std::string_view name);
 

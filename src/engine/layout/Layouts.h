@@ -8,14 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 
 // Something is wrong in a layout file; the message names it.
-class LayoutError : public std::runtime_error {
+class LayoutError : public FatalError {
  public:
-  using std::runtime_error::runtime_error;
+  using FatalError::FatalError;
 };
 
 // The templates, styles and scenes of assets/layouts. docs/engine.md describes the format.

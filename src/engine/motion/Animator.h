@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,14 @@
 
 namespace engine {
 
+class Sprite;
 struct AnimationClip;
+
+// What a track sets: up to four numbers, or a picture.
+struct AnimatedValue {
+  std::array<float, 4> numbers{};
+  const Sprite* sprite = nullptr;
+};
 
 // Plays the <clip> children of its element, one at a time; an element with clips gets an Animator by itself.
 //
@@ -54,8 +62,8 @@ class Animator : public Behaviour {
   // One track of the present clip, tied to its object.
   struct Binding {
     Ref<SceneObject> target;
-    std::array<float, 4> rest;
-    const class Sprite* restSprite;
+    Ref<Renderer> renderer;
+    AnimatedValue rest;
   };
 
   const AnimationClip* FindClip(std::string_view name) const;

@@ -97,6 +97,7 @@ class Behaviour : public Object {
   bool enabled_ = true;
   bool live_ = false;
   bool woken_ = false;
+  bool waking_ = false;
   bool started_ = false;
   bool dying_ = false;
 };

@@ -167,6 +167,7 @@ class SceneObject final : public Object {
   int SortingOrder() const { return order_; }
   void SetSortingOrder(int order) { order_ = order; }
 
+  std::span<const std::unique_ptr<Behaviour>> Behaviours() const { return behaviours_; }
   // The object and its descendants, in document order.
   std::vector<SceneObject*> Subtree(bool includeInactive) const;
   // The layout element that it was built from, if any.
@@ -176,10 +177,14 @@ class SceneObject final : public Object {
   friend class Behaviour;
   friend class Lifecycle;
   friend class LayoutBuilder;
+  friend class LayoutGroup;
   friend class Pool;
   friend class SceneWalk;
 
   SceneObject(std::string name, SceneObject* parent, Scene& scene);
+  // Null for no parent; throws for one that has been destroyed.
+  static SceneObject* ParentFrom(Ref<SceneObject> parent);
+  void Collect(bool includeInactive, std::vector<SceneObject*>& objects) const;
 
   template <class T>
   T* Part() const {
@@ -194,6 +199,7 @@ class SceneObject final : public Object {
   }
   SceneObject* FindWhere(std::string_view path, bool (*accepts)(SceneObject&)) const;
   [[noreturn]] void ThrowMissing(std::string_view path, const std::type_info& type) const;
+  Behaviour& Adopt(std::unique_ptr<Behaviour> behaviour);
   Ref<Object> Attach(std::unique_ptr<Behaviour> behaviour);
   std::vector<SceneObject*>& Siblings() const;
   void MoveTo(SceneObject* parent, Scene& scene);

@@ -51,15 +51,13 @@ class Text : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
-  void BuildQuads(const Rect& box);
+  struct Cache;
+  // Lays the text out anew if it, its style or its rectangle has changed.
+  Cache& Current() const;
 
   std::string text_;
-  std::vector<Quad> quads_;
-  std::size_t firstFace_ = 0;  // The quads before it are shadows and outlines.
-  bool stale_ = true;
-  TextStyle builtStyle_;
-  Rect builtBox_;
-  Color builtColor_;
+  mutable std::shared_ptr<Cache> cache_;
+  mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/draw/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSide = 8192;
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return std::nullopt;
+  SDL_Surface* surface = IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr;
+  SDL_RWclose(source);
+  return Take(surface);
+}
+
+std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
+  const Surface given(surface, SDL_FreeSurface);
+  if (!given || given->w > kMaxSide || given->h > kMaxSide) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+  Bitmap bitmap(rgba->w, rgba->h);
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), rgba->w * 4);
+  return bitmap;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+const Bitmap::Pixel& Bitmap::Clamped(int x, int y) const { return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      std::array<int, 4> sum{};
+      for (int corner = 0; corner < 4; ++corner) {
+        const Pixel& pixel = Clamped(2 * x + corner % 2, 2 * y + corner / 2);
+        for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel] * pixel[3];
+        sum[3] += pixel[3];
+      }
+      for (int channel = 0; channel < 3; ++channel) half.At(x, y)[channel] = sum[channel] / std::max(sum[3], 1);
+      half.At(x, y)[3] = sum[3] / 4;
+    }
+  }
+  return half;
+}
+
+Bitmap Bitmap::Part(int x, int y, int partWidth, int partHeight) const {
+  Bitmap part(partWidth, partHeight);
+  for (int row = 0; row < partHeight; ++row) {
+    for (int column = 0; column < partWidth; ++column) part.At(column, row) = Clamped(x + column, y + row);
+  }
+  return part;
+}
+
+void Bitmap::BleedColors() {
+  const auto bleed = [](Pixel& a, Pixel& b) {
+    if ((a[3] == 0) == (b[3] == 0)) return;
+    std::copy_n((a[3] == 0 ? b : a).begin(), 3, (a[3] == 0 ? a : b).begin());
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (x + 1 < width) bleed(At(x, y), At(x + 1, y));
+      if (y + 1 < height) bleed(At(x, y), At(x, y + 1));
+    }
+  }
+}
+
+bool Bitmap::IsOpaque() const { return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; }); }
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/draw/Sprite.h"
+
+#include <map>
+#include <sstream>
+
+#include "engine/core/Forever.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/system/Application.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPackedSide = 260;
+
+struct Catalogue {
+  Catalogue() {
+    std::istringstream index(Files::Read(Application::AssetPath() / "art/index.txt").value_or(""));
+    index.imbue(std::locale::classic());
+    std::string name;
+    Vec2 size;
+    Insets borders;
+    while (index >> name >> size.x >> size.y >> borders.left >> borders.top >> borders.right >> borders.bottom) {
+      sprites.try_emplace(name, name, size, borders);
+    }
+  }
+
+  std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+}  // namespace
+
+Sprite::Sprite(std::string name, Vec2 size, Insets borders) : name_(std::move(name)), size_(size), borders_(borders) {}
+
+Sprite::~Sprite() = default;
+
+const Sprite* Sprite::Find(std::string_view name) {
+  const auto& sprites = Forever<Catalogue>().sprites;
+  const auto found = sprites.find(name);
+  return found == sprites.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+  auto sprite = std::make_shared<Sprite>("", Vec2(width, height));
+  sprite->ownTexture_ = std::make_unique<Texture>(width, height);
+  sprite->levels_.fill({sprite->ownTexture_.get(), {0, 0, 1, 1}});
+  sprite->SetPixels(rgba);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes) {
+  const auto bitmap = Bitmap::Decode(bytes);
+  if (!bitmap) return nullptr;
+  return FromPixels(bitmap->width, bitmap->height, {reinterpret_cast<const std::uint8_t*>(bitmap->pixels.data()), bitmap->pixels.size() * 4});
+}
+
+void Sprite::SetPixels(std::span<const std::uint8_t> rgba) {
+  const int width = static_cast<int>(size_.x), height = static_cast<int>(size_.y);
+  if (ownTexture_ && std::ssize(rgba) >= std::ptrdiff_t{4} * width * height) ownTexture_->Upload(0, 0, width, height, rgba.data());
+}
+
+void Sprite::ReleaseUnused() {
+  for (auto& [name, sprite] : Forever<Catalogue>().sprites) {
+    if (!sprite.ownTexture_ || sprite.lastDrawn_ >= Time::Frame() - 1) continue;
+    sprite.ownTexture_.reset();
+    sprite.levels_ = {};
+  }
+}
+
+const TextureRegion& Sprite::Region(float scale) const {
+  const int level = scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2;
+  if (!levels_[level].texture) Load(level);
+  lastDrawn_ = Time::Frame();
+  return levels_[level];
+}
+
+void Sprite::Load(int level) const {
+  auto bitmap = Bitmap::Decode(Files::Read(Application::AssetPath() / "art" / (name_ + ".png")).value_or(""));
+  if (!bitmap) {
+    Log::Error("The picture {} cannot be read", name_);
+    bitmap.emplace(1, 1);
+  }
+  const bool large = std::max(bitmap->width, bitmap->height) > kMaxPackedSide;
+  for (int step = 0; step < level && !large; ++step) bitmap = bitmap->Halved();
+  bitmap->BleedColors();
+  if (large) {
+    ownTexture_ = std::make_unique<Texture>(*bitmap);
+    levels_.fill({ownTexture_.get(), {0, 0, 1, 1}});
+  } else {
+    levels_[level] = Texture::Pack(*bitmap);
+  }
+}
+
+}  // namespace engine

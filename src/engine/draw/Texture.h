@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Pixels that can be drawn: on the graphics device while a window is open, and else in memory, for screenshots.
+class Texture {
+ public:
+  static void SetDevice(SDL_Renderer* device);
+
+  Texture(int width, int height);
+  explicit Texture(const Bitmap& bitmap);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Puts a small picture on a page that it shares with others, so that they are drawn in one batch.
+  static TextureRegion Pack(const Bitmap& bitmap);
+
+  void Upload(int x, int y, int width, int height, const void* rgba);
+
+  SDL_Texture* Native() const { return native_; }
+  const Bitmap& Pixels() const { return pixels_; }
+  bool IsOpaque() const { return opaque_; }
+
+ private:
+  SDL_Texture* native_ = nullptr;
+  Bitmap pixels_;
+  bool opaque_ = false;
+};
+
+}  // namespace engine

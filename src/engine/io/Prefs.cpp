@@ -1,0 +1,131 @@
+#include "engine/io/Prefs.h"
+
+#include "engine/core/Forever.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Codec.h"
+#include "engine/io/Files.h"
+
+// The file is three parts: a line with the SHA-256 of the rest; a line with the protected space, enciphered under the
+// digest of the plain space, so that editing either spoils both; and the plain space. A space is a line for each entry,
+// its key and value separated by a tab.
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+struct Store {
+  PrefSpace plain, protectedSpace;
+  std::filesystem::path file, backup;
+};
+
+void AppendEscaped(std::string& text, std::string_view field) {
+  for (const char letter : field) {
+    if (letter == '\\' || letter == '\t' || letter == '\n') text += '\\';
+    text += letter == '\t' ? 't' : letter == '\n' ? 'n' : letter;
+  }
+}
+
+std::string Unescaped(std::string_view field) {
+  std::string text;
+  for (std::size_t at = 0; at < field.size(); ++at) {
+    const bool escaped = field[at] == '\\' && ++at < field.size();
+    if (at < field.size()) text += escaped && field[at] == 't' ? '\t' : escaped && field[at] == 'n' ? '\n' : field[at];
+  }
+  return text;
+}
+
+std::string WriteSpace(const Values& values) {
+  std::string text;
+  for (const auto& [key, value] : values) {
+    AppendEscaped(text, key);
+    AppendEscaped(text += '\t', value);
+    text += '\n';
+  }
+  return text;
+}
+
+Values ReadSpace(std::string_view text) {
+  Values values;
+  for (const auto& line : Strings::Split(text, '\n')) {
+    if (const auto fields = Strings::Split(line, '\t'); fields.size() == 2) values[Unescaped(fields[0])] = Unescaped(fields[1]);
+  }
+  return values;
+}
+
+std::string_view TakeLine(std::string_view& text) {
+  const auto line = text.substr(0, text.find('\n'));
+  text.remove_prefix(std::min(line.size() + 1, text.size()));
+  return line;
+}
+
+std::optional<std::pair<Values, Values>> ReadSpaces(std::string_view text) {
+  const auto digest = TakeLine(text);
+  if (digest != Codec::ToHex(Codec::Sha256(text))) return std::nullopt;
+  const auto enciphered = Codec::FromBase64(TakeLine(text));
+  const auto deciphered = Codec::AesDecrypt(enciphered.value_or(""), Codec::Sha256(text));
+  if (!deciphered) return std::nullopt;
+  return std::pair(ReadSpace(text), ReadSpace(*deciphered));
+}
+
+}  // namespace
+
+std::string PrefSpace::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+int PrefSpace::GetInt(std::string_view key, int fallback) const { return Strings::ToInt(GetString(key)).value_or(fallback); }
+std::int64_t PrefSpace::GetLong(std::string_view key, std::int64_t fallback) const { return Strings::ToLong(GetString(key)).value_or(fallback); }
+float PrefSpace::GetFloat(std::string_view key, float fallback) const { return Strings::ToFloat(GetString(key)).value_or(fallback); }
+
+void PrefSpace::SetString(std::string_view key, std::string_view value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_[std::string(key)] = value;
+  changed_ = true;
+}
+
+void PrefSpace::SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{}", value)); }
+void PrefSpace::Delete(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+void PrefSpace::DeleteAll() { changed_ |= !std::exchange(values_, {}).empty(); }
+
+PrefSpace& Prefs::Plain() { return Forever<Store>().plain; }
+PrefSpace& Prefs::Protected() { return Forever<Store>().protectedSpace; }
+
+void Prefs::Open(const std::filesystem::path& folder) {
+  Store& store = Forever<Store>() = {.file = folder / "preferences", .backup = folder / "preferences.previous"};
+  for (const auto& file : {store.file, store.backup}) {
+    const auto text = Files::Read(file);
+    if (!text) continue;
+    if (auto spaces = ReadSpaces(*text)) {
+      std::tie(store.plain.values_, store.protectedSpace.values_) = std::move(*spaces);
+      return;
+    }
+    const auto aside = std::filesystem::path(file).concat(".damaged");
+    Log::Error("{} is damaged and has been set aside as {}", file.string(), aside.filename().string());
+    std::error_code ignored;
+    std::filesystem::rename(file, aside, ignored);
+  }
+}
+
+void Prefs::SaveIfChanged() {
+  Store& store = Forever<Store>();
+  if (store.file.empty() || !(store.plain.changed_ || store.protectedSpace.changed_)) return;
+  store.plain.changed_ = store.protectedSpace.changed_ = false;
+  const std::string plain = WriteSpace(store.plain.values_);
+  const auto enciphered = Codec::AesEncrypt(WriteSpace(store.protectedSpace.values_), Codec::Sha256(plain));
+  const std::string body = Codec::ToBase64(enciphered.value()) + '\n' + plain;
+  Files::WriteLater(store.file, Codec::ToHex(Codec::Sha256(body)) + '\n' + body, store.backup);
+}
+
+bool Prefs::Commit() {
+  const auto& file = Forever<Store>().file;
+  // A save that failed earlier gets another try.
+  if (!Files::Flush(file)) Plain().changed_ = true;
+  SaveIfChanged();
+  return Files::Flush(file);
+}
+
+}  // namespace engine

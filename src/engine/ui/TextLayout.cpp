@@ -1,0 +1,91 @@
+#include "engine/ui/TextLayout.h"
+
+#include <limits>
+
+#include "engine/core/Strings.h"
+#include "engine/draw/Glyphs.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLineHeight = 1.16f;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestShare = 0.3f;
+
+// Japanese and Chinese have no spaces, and break between any two characters but before these.
+bool MayBreakBetween(char32_t before, char32_t after) {
+  const auto unspaced = [](char32_t code) { return (code >= 0x3000 && code < 0xa000) || code >= 0xff00; };
+  if (before == ' ') return true;
+  return (unspaced(before) || unspaced(after)) && std::u32string_view(U" 、。！？ー」）っゃゅょッャュョ!?").find(after) == std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string_view, std::optional<Color>>> TextLayout::Runs(std::string_view text) {
+  constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+  std::vector<std::pair<std::string_view, std::optional<Color>>> runs;
+  std::vector<std::optional<Color>> colors{std::nullopt};
+  while (!text.empty()) {
+    const auto tagEnd = text.find('>');
+    if (text.starts_with(kOpen) && tagEnd != std::string_view::npos) {
+      colors.push_back(Color::Parse(text.substr(kOpen.size(), tagEnd - kOpen.size())));
+      text.remove_prefix(tagEnd + 1);
+    } else if (text.starts_with(kClose)) {
+      if (colors.size() > 1) colors.pop_back();
+      text.remove_prefix(kClose.size());
+    } else {
+      text.remove_prefix(runs.emplace_back(text.substr(0, text.find('<', 1)), colors.back()).first.size());
+    }
+  }
+  return runs;
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : fontSize(style.fontSize), lineHeight(kLineHeight * style.lineSpacing) {
+  for (const auto& [run, color] : Runs(text)) {
+    for (const char32_t code : Strings::Decode(run)) {
+      if (code >= ' ' || code == '\n') letters.push_back({code, code == '\n' ? 0 : Glyphs::Advance(style.font, code), color});
+    }
+  }
+  constexpr float kEndless = std::numeric_limits<float>::max();
+  const Vec2 limit(box.x > 0 ? box.x : kEndless, box.y > 0 ? box.y : kEndless);
+  while (true) {
+    const bool wordsAreWhole = Break(style.wrap && box.x > 0 ? box.x / fontSize : kEndless);
+    const bool fits = wordsAreWhole && Size().x <= limit.x && Size().y <= limit.y;
+    if (fits || !style.fit || fontSize <= style.fontSize * kSmallestShare) break;
+    fontSize *= kShrinkStep;
+  }
+}
+
+Vec2 TextLayout::Size() const {
+  float width = 0;
+  for (const Line& line : lines) width = std::max(width, line.width);
+  return Vec2(width, 1 + lineHeight * static_cast<float>(lines.size() - 1)) * fontSize;
+}
+
+void TextLayout::AddLine(std::size_t first, std::size_t end) {
+  while (end > first && letters[end - 1].code == ' ') --end;
+  float width = 0;
+  for (std::size_t index = first; index < end; ++index) width += letters[index].advance;
+  lines.push_back({first, end, width});
+}
+
+bool TextLayout::Break(float maxWidth) {
+  lines.clear();
+  bool wordsAreWhole = true;
+  for (std::size_t first = 0; first <= letters.size();) {
+    std::size_t end = first, lastBreak = first;
+    for (float width = 0; end < letters.size() && letters[end].code != '\n'; ++end) {
+      if (end > first && MayBreakBetween(letters[end - 1].code, letters[end].code)) lastBreak = end;
+      width += letters[end].advance;
+      if (width > maxWidth && end > first && letters[end].code != ' ') break;
+    }
+    const bool overflowed = end < letters.size() && letters[end].code != '\n';
+    if (overflowed && lastBreak > first) end = lastBreak;
+    wordsAreWhole &= !overflowed || lastBreak > first;
+    AddLine(first, end);
+    first = overflowed ? end : end + 1;
+  }
+  return wordsAreWhole;
+}
+
+}  // namespace engine
