@@ -1,1 +1,39 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "app/Assembly.h"
+#include "app/Options.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/system/Window.h"
+
+namespace {
+
+void Play(const Fizzgrove::Options& options) {
+  engine::Runtime::Start(options.ToConfig());
+  engine::Window window("Fizzgrove");
+  window.SetIcon("ui/sweet_red");
+  Fizzgrove::RegisterAllBehaviours();
+  Fizzgrove::StartGame(options.scene);
+  window.Run();
+  engine::Runtime::Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Fizzgrove::Options options;
+  CLI::App commandLine("Fizzgrove, a match-3 puzzle game.");
+  options.Declare(commandLine);
+  commandLine.set_version_flag("--version", "Fizzgrove " FIZZGROVE_VERSION);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  // A closed connection or a full disk is an error to report, not a reason to die.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  Play(options);
+  return engine::Errors::HadFatal() ? 1 : 0;
+} catch (const std::exception& error) {
+  engine::Log::Error(error);
+  return 1;
+}

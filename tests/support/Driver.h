@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Options.h"
 #include "frame/Prelude.h"
 
 namespace Fizzgrove {
@@ -25,13 +26,7 @@ class Driver {
   static constexpr float kStep = 1.0f / 60;
   static constexpr float kPatienceSeconds = 60;
 
-  struct Options {
-    std::filesystem::path dataDir;
-    std::filesystem::path settingsFile;
-    std::map<std::string, std::string> settings;  // Laid over the files', as Settings::Set takes them.
-    std::string server;                           // Empty plays offline.
-    bool offline = false;
-    std::string scene;
+  struct Options : Fizzgrove::Options {
     std::uint64_t seed = 1;
     DateTime now{2026, 3, 10, 12};
     bool window = false;
@@ -85,9 +80,15 @@ class Driver {
   void Away(double seconds);
 
   std::string DescribeScreen();
+  // Whether a tap on the object's centre would reach it.
+  bool CanReach(Ref<SceneObject> object);
   void Shot(const std::filesystem::path& file);
 
  private:
+  static void RequireNoErrors();
+  // The scene and the open popups.
+  static std::string DescribeFlow();
+
   bool prepared_ = false, started_ = false, quit_ = false;
 };
 

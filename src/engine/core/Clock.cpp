@@ -105,7 +105,8 @@ std::string DateTime::Format(std::string_view pattern) const {
       {"yyyy", Year()}, {"yy", Year() % 100}, {"MM", Month()},  {"dd", Day()},
       {"HH", Hour()},   {"mm", Minute()},     {"ss", Second()}, {"fff", milliseconds}};
   std::string text(pattern);
-  for (const auto& [name, value] : fields) text = Strings::Replace(text, name, fmt::format("{:0{}}", value, name.size()));
+  for (const auto& [name, value] : fields)
+    text = Strings::Replace(text, name, fmt::format("{:0{}}", value, name.size()));
   return text;
 }
 

@@ -18,7 +18,8 @@ void Container::Start() {
 void Container::Dispose() {
   for (auto place = services_.rbegin(); place != services_.rend(); ++place) {
     const Service& service = **place;
-    if (service.asDisposable && service.instance) Errors::Guard([&] { service.asDisposable(service.instance.get())->Dispose(); });
+    if (service.asDisposable && service.instance)
+      Errors::Guard([&] { service.asDisposable(service.instance.get())->Dispose(); });
   }
 }
 
@@ -30,12 +31,15 @@ void* Container::Find(const std::type_info& type) {
 
 void* Container::InstanceOf(Service& service) {
   if (!service.instance) {
-    if (std::exchange(service.beingMade, true)) throw std::logic_error("Two services need each other in order to be made");
+    if (std::exchange(service.beingMade, true))
+      throw std::logic_error("Two services need each other in order to be made");
     service.instance = service.make();
   }
   return service.instance.get();
 }
 
-void Container::ThrowUnbound(const std::type_info& type) { throw std::logic_error("Nothing is bound to " + TypeName(type)); }
+void Container::ThrowUnbound(const std::type_info& type) {
+  throw std::logic_error("Nothing is bound to " + TypeName(type));
+}
 
 }  // namespace engine

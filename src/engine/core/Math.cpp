@@ -36,7 +36,8 @@ std::optional<Affine> Affine::Inverse() const {
 }
 
 Rect Affine::Bounds(const Rect& rect) const {
-  const Vec2 size(std::abs(a) * rect.width + std::abs(c) * rect.height, std::abs(b) * rect.width + std::abs(d) * rect.height);
+  const Vec2 size(std::abs(a) * rect.width + std::abs(c) * rect.height,
+                  std::abs(b) * rect.width + std::abs(d) * rect.height);
   const Vec2 center = (*this)(rect.Center());
   return Rect::Between(center - size / 2.0f, center + size / 2.0f);
 }

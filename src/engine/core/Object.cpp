@@ -33,7 +33,8 @@ void detail::ThrowEmptyRef(const std::type_info& type) {
 void detail::LogSkippedAnswer(std::string_view what) { Log::Warning("Nobody is left to take the answer to {}", what); }
 
 std::string TypeName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         std::free);
   const std::string name = demangled ? demangled.get() : type.name();
   return name.substr(name.rfind(':', name.find('<')) + 1);
 }

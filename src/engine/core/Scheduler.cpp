@@ -164,7 +164,8 @@ void Scheduler::Sweep() {
 }
 
 void Scheduler::DeliverAnswers() {
-  for (const auto& answer : std::exchange(Forever<Tasks>().answers, {})) Errors::Guard([&] { answer.Answer("a service"); });
+  for (const auto& answer : std::exchange(Forever<Tasks>().answers, {}))
+    Errors::Guard([&] { answer.Answer("a service"); });
 }
 
 void AnswerLater(Action<> answer) { Forever<Tasks>().answers.push_back(std::move(answer)); }

@@ -88,7 +88,8 @@ std::u32string Decode(std::string_view utf8) {
     const int length = std::countl_one(lead);
     char32_t code = lead & (0x7f >> length);
     int missing = std::max(length - 1, 0);
-    for (; missing > 0 && at < utf8.size() && (utf8[at] & 0xc0) == 0x80; --missing) code = code << 6 | (utf8[at++] & 0x3f);
+    for (; missing > 0 && at < utf8.size() && (utf8[at] & 0xc0) == 0x80; --missing)
+      code = code << 6 | (utf8[at++] & 0x3f);
     result.push_back(length == 1 || length > 4 || missing > 0 ? U'\ufffd' : code);
   }
   return result;

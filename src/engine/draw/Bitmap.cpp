@@ -16,7 +16,9 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return std::nullopt;
-  SDL_Surface* surface = IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr;
+  SDL_Surface* surface = IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
+                         : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
+                                             : nullptr;
   SDL_RWclose(source);
   return Take(surface);
 }
@@ -27,16 +29,21 @@ std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
   const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
   Bitmap bitmap(rgba->w, rgba->h);
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), rgba->w * 4);
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                    bitmap.pixels.data(), rgba->w * 4);
   return bitmap;
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
-const Bitmap::Pixel& Bitmap::Clamped(int x, int y) const { return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
+const Bitmap::Pixel& Bitmap::Clamped(int x, int y) const {
+  return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+}
 
 Bitmap Bitmap::Halved() const {
   Bitmap half((width + 1) / 2, (height + 1) / 2);
@@ -76,6 +83,8 @@ void Bitmap::BleedColors() {
   }
 }
 
-bool Bitmap::IsOpaque() const { return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; }); }
+bool Bitmap::IsOpaque() const {
+  return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
+}
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 
   Bitmap() = default;
-  Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+  Bitmap(int width, int height, Pixel fill = {})
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
   // PNG or JPEG.
   static std::optional<Bitmap> Decode(std::string_view bytes);

@@ -39,7 +39,9 @@ void Camera::SetZoom(float zoom) {
   viewHeight_ = 0;
 }
 
-Rect Camera::PixelRect() const { return Rect::Between(viewport.Min() * Screen::Size(), viewport.Max() * Screen::Size()); }
+Rect Camera::PixelRect() const {
+  return Rect::Between(viewport.Min() * Screen::Size(), viewport.Max() * Screen::Size());
+}
 
 Affine Camera::WorldToScreenMatrix() const {
   const double zoom = Zoom();
@@ -73,6 +75,8 @@ void SetScreenPosition(Ref<SceneObject> object, Vec2 screenPoint) {
   object->SetPosition(ScreenMatrixOf(*object).Inverse().value_or(Affine())(screenPoint));
 }
 
-Rect ScreenRectOf(Ref<SceneObject> object) { return (ScreenMatrixOf(*object) * object->World()).Bounds(object->LocalRect()); }
+Rect ScreenRectOf(Ref<SceneObject> object) {
+  return (ScreenMatrixOf(*object) * object->World()).Bounds(object->LocalRect());
+}
 
 }  // namespace engine

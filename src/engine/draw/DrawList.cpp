@@ -37,10 +37,13 @@ void DrawList::Add(const Quad& quad, const Color& color, const Affine& toScreen)
     const Vec2 position = toScreen(corner.position);
     const Color shade = corner.color * tint;
     opaque &= shade.a >= 1;
-    points_.push_back({{position.x, Screen::Size().y - position.y}, {ToByte(shade.r), ToByte(shade.g), ToByte(shade.b), ToByte(shade.a)}, corner.uv});
+    points_.push_back({{position.x, Screen::Size().y - position.y},
+                       {ToByte(shade.r), ToByte(shade.g), ToByte(shade.b), ToByte(shade.a)},
+                       corner.uv});
   }
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  if (!last || last->texture != quad.texture || last->additive != additive_ || last->opaque != opaque || last->clip != clip_) {
+  if (!last || last->texture != quad.texture || last->additive != additive_ || last->opaque != opaque ||
+      last->clip != clip_) {
     batches_.push_back({quad.texture, additive_, opaque, clip_, points_.size() - quad.corners.size(), 0});
   }
   batches_.back().count += quad.corners.size();

@@ -33,14 +33,16 @@ class FontSet {
     const int face = FaceFor(font, code);
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
     TTF_GlyphMetrics32(Open(face, kMeasuringSize, 0), code, &left, &right, &bottom, &top, &advance);
-    return characters_[key] = {face, static_cast<float>(advance) / kMeasuringSize, Vec2(left + right, bottom + top) / (2.0f * kMeasuringSize)};
+    return characters_[key] = {face, static_cast<float>(advance) / kMeasuringSize,
+                               Vec2(left + right, bottom + top) / (2.0f * kMeasuringSize)};
   }
 
   const Picture& Render(Font font, char32_t code, int size, int outline) {
     const Character& character = Measure(font, code);
     const auto [place, isNew] = pictures_.try_emplace({character.face, code, size, outline});
     if (!isNew) return place->second;
-    auto bitmap = Bitmap::Take(TTF_RenderGlyph32_Blended(Open(character.face, size, outline), code, {255, 255, 255, 255}));
+    auto bitmap =
+        Bitmap::Take(TTF_RenderGlyph32_Blended(Open(character.face, size, outline), code, {255, 255, 255, 255}));
     if (bitmap) bitmap = Ink(*bitmap);
     if (!bitmap) return place->second;
     const Vec2 reach = Vec2(bitmap->width, bitmap->height) / (2.0f * static_cast<float>(size));
@@ -105,7 +107,8 @@ float Advance(Font font, char32_t code) { return Forever<FontSet>().Measure(font
 const Picture& PictureOf(Font font, char32_t code, float fontSize, float outline) {
   const auto suited = std::ranges::lower_bound(kPictureSizes, fontSize, std::less());
   const int size = suited == kPictureSizes.end() ? kPictureSizes.back() : *suited;
-  const int outlinePixels = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * static_cast<float>(size))), 1, size / 2) : 0;
+  const int outlinePixels =
+      outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * static_cast<float>(size))), 1, size / 2) : 0;
   return Forever<FontSet>().Render(font, code, size, outlinePixels);
 }
 

@@ -17,13 +17,30 @@ void ParticleSystem::Configure(const Properties& properties) {
   using Flag = std::pair<const char*, bool&>;
   using Number = std::pair<const char*, float&>;
   using Range = std::pair<const char*, Vec2&>;
-  for (auto [key, value] : {Flag{"playOnAwake", playOnAwake}, {"loop", loop}, {"worldSpace", worldSpace}, {"alignToPath", alignToPath}, {"unscaled", unscaled}}) {
+  for (auto [key, value] : {Flag{"playOnAwake", playOnAwake},
+                            {"loop", loop},
+                            {"worldSpace", worldSpace},
+                            {"alignToPath", alignToPath},
+                            {"unscaled", unscaled}}) {
     properties.Read(key, value);
   }
-  for (auto [key, value] : {Number{"delay", delay}, {"duration", duration}, {"rate", rate}, {"radius", radius}, {"endScale", endScale}, {"gravity", gravity}, {"drag", drag}, {"timeScale", timeScale}}) {
+  for (auto [key, value] : {Number{"delay", delay},
+                            {"duration", duration},
+                            {"rate", rate},
+                            {"radius", radius},
+                            {"endScale", endScale},
+                            {"gravity", gravity},
+                            {"drag", drag},
+                            {"timeScale", timeScale}}) {
     properties.Read(key, value);
   }
-  for (auto [key, value] : {Range{"lifetime", lifetime}, {"speed", speed}, {"angle", angle}, {"startScale", startScale}, {"startRotation", startRotation}, {"spin", spin}, {"fade", fade}}) {
+  for (auto [key, value] : {Range{"lifetime", lifetime},
+                            {"speed", speed},
+                            {"angle", angle},
+                            {"startScale", startScale},
+                            {"startRotation", startRotation},
+                            {"spin", spin},
+                            {"fade", fade}}) {
     properties.Read(key, value);
   }
   properties.Read("burst", burst);
@@ -90,8 +107,17 @@ void ParticleSystem::Emit(int count) {
   Random& random = Random::Visuals();
   const Rect area = object()->LocalRect();
   for (int index = 0; index < count; ++index) {
-    const Vec2 within = radius > 0 ? random.InsideUnitCircle() * radius : area.Min() + area.Size() * Vec2{random.Value(), random.Value()};
-    Particle particle{age_, DrawFrom(lifetime), within, Direction(DrawFrom(angle)), DrawFrom(startScale), DrawFrom(startRotation), DrawFrom(spin), random.Pick(sprites), colors.empty() ? Color() : random.Pick(colors)};
+    const Vec2 within = radius > 0 ? random.InsideUnitCircle() * radius
+                                   : area.Min() + area.Size() * Vec2{random.Value(), random.Value()};
+    Particle particle{age_,
+                      DrawFrom(lifetime),
+                      within,
+                      Direction(DrawFrom(angle)),
+                      DrawFrom(startScale),
+                      DrawFrom(startRotation),
+                      DrawFrom(spin),
+                      random.Pick(sprites),
+                      colors.empty() ? Color() : random.Pick(colors)};
     particle.velocity *= DrawFrom(speed);
     if (worldSpace) {
       particle.velocity = object()->TransformPoint(particle.velocity) - object()->Position();
@@ -112,7 +138,8 @@ Quad ParticleSystem::QuadOf(const Particle& particle) const {
   const Vec2 reach = particle.sprite->Size() * (particle.scale * Lerp(1, endScale, life) / 2);
   const Vec2 across = Direction(particle.rotation + particle.spin * time + heading), up(-across.y, across.x);
 
-  Quad quad = Quad::Of(Rect::Between(-reach, reach), particle.sprite->Region(particle.scale), particle.color.WithAlpha(particle.color.a * alpha));
+  Quad quad = Quad::Of(Rect::Between(-reach, reach), particle.sprite->Region(particle.scale),
+                       particle.color.WithAlpha(particle.color.a * alpha));
   for (Vertex& corner : quad.corners) corner.position = position + across * corner.position.x + up * corner.position.y;
   return quad;
 }

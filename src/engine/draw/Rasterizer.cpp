@@ -16,7 +16,9 @@ glm::vec4 Channels(const Bitmap::Pixel& pixel) { return glm::vec4(pixel[0], pixe
 glm::vec4 Sample(const Bitmap& bitmap, Vec2 uv) {
   const Vec2 place = uv * Vec2(bitmap.width, bitmap.height) - 0.5f, weight = glm::fract(place);
   const glm::ivec2 corner(glm::floor(place));
-  const auto row = [&](int y) { return glm::mix(Channels(bitmap.Clamped(corner.x, y)), Channels(bitmap.Clamped(corner.x + 1, y)), weight.x); };
+  const auto row = [&](int y) {
+    return glm::mix(Channels(bitmap.Clamped(corner.x, y)), Channels(bitmap.Clamped(corner.x + 1, y)), weight.x);
+  };
   return glm::mix(row(corner.y), row(corner.y + 1), weight.y);
 }
 
@@ -24,15 +26,18 @@ glm::vec4 Sample(const Bitmap& bitmap, Vec2 uv) {
 double Edge(Vec2 a, Vec2 b, glm::dvec2 p) { return (a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x); }
 
 void Blend(Bitmap::Pixel& pixel, const glm::vec4& source, bool additive) {
-  const glm::vec4 result = glm::min(source * source.a + Channels(pixel) * (additive ? 1 : 1 - source.a), 1.0f) * 255.0f + 0.5f;
+  const glm::vec4 result =
+      glm::min(source * source.a + Channels(pixel) * (additive ? 1 : 1 - source.a), 1.0f) * 255.0f + 0.5f;
   for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(result[channel]);
 }
 
-void FillTriangle(Bitmap& canvas, const DrawList::Batch& batch, const Rect& clip, const Point& a, const Point& b, const Point& c) {
+void FillTriangle(Bitmap& canvas, const DrawList::Batch& batch, const Rect& clip, const Point& a, const Point& b,
+                  const Point& c) {
   // Sampling a little off the pixel's centre keeps it off the edges that triangles share.
   constexpr double kSampleX = 0.50137, kSampleY = 0.50291;
   const double area = Edge(a.position, b.position, c.position);
-  const Rect bounds = clip.Intersection(Rect::Between(glm::min(a.position, glm::min(b.position, c.position)), glm::max(a.position, glm::max(b.position, c.position))));
+  const Rect bounds = clip.Intersection(Rect::Between(glm::min(a.position, glm::min(b.position, c.position)),
+                                                      glm::max(a.position, glm::max(b.position, c.position))));
   if (!(std::abs(area) > 1e-6) || bounds.Empty()) return;
   const glm::ivec2 from(bounds.Min()), to(glm::ceil(bounds.Max()));
   for (int y = from.y; y < std::min(to.y, canvas.height); ++y) {

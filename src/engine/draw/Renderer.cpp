@@ -7,7 +7,11 @@ namespace engine {
 
 Quad Quad::Of(const Rect& area, const TextureRegion& region, const Color& color) {
   const Vec2 low = area.Min(), high = area.Max(), top = region.uv.Min(), bottom = region.uv.Max();
-  return {{{{{low.x, high.y}, top, color}, {high, {bottom.x, top.y}, color}, {{high.x, low.y}, bottom, color}, {low, {top.x, bottom.y}, color}}}, region.texture};
+  return {{{{{low.x, high.y}, top, color},
+            {high, {bottom.x, top.y}, color},
+            {{high.x, low.y}, bottom, color},
+            {low, {top.x, bottom.y}, color}}},
+          region.texture};
 }
 
 void Renderer::Configure(const Properties& properties) {

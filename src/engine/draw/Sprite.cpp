@@ -53,12 +53,14 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::span<cons
 std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes) {
   const auto bitmap = Bitmap::Decode(bytes);
   if (!bitmap) return nullptr;
-  return FromPixels(bitmap->width, bitmap->height, {reinterpret_cast<const std::uint8_t*>(bitmap->pixels.data()), bitmap->pixels.size() * 4});
+  return FromPixels(bitmap->width, bitmap->height,
+                    {reinterpret_cast<const std::uint8_t*>(bitmap->pixels.data()), bitmap->pixels.size() * 4});
 }
 
 void Sprite::SetPixels(std::span<const std::uint8_t> rgba) {
   const int width = static_cast<int>(size_.x), height = static_cast<int>(size_.y);
-  if (ownTexture_ && std::ssize(rgba) >= std::ptrdiff_t{4} * width * height) ownTexture_->Upload(0, 0, width, height, rgba.data());
+  if (ownTexture_ && std::ssize(rgba) >= std::ptrdiff_t{4} * width * height)
+    ownTexture_->Upload(0, 0, width, height, rgba.data());
 }
 
 void Sprite::ReleaseUnused() {

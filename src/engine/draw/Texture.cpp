@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "engine/core/Forever.h"
 
@@ -24,7 +25,8 @@ struct Atlas {
 
   Shelf& ShelfFor(int width, int height) {
     for (Shelf& shelf : shelves) {
-      if (shelf.height >= height && shelf.height < height + height / 4 + kShelfStep && shelf.used + width <= kPageSide) return shelf;
+      if (shelf.height >= height && shelf.height < height + height / 4 + kShelfStep && shelf.used + width <= kPageSide)
+        return shelf;
     }
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     if (nextY + height > kPageSide) {
@@ -65,7 +67,8 @@ void Texture::Upload(int x, int y, int width, int height, const void* rgba) {
   const SDL_Rect area{x, y, width, height};
   if (native_) SDL_UpdateTexture(native_, &area, rgba, width * 4);
   for (int row = 0; row < height && !pixels_.pixels.empty(); ++row) {
-    std::memcpy(&pixels_.At(x, y + row), static_cast<const Bitmap::Pixel*>(rgba) + std::ptrdiff_t{row} * width, sizeof(Bitmap::Pixel) * width);
+    std::memcpy(&pixels_.At(x, y + row), static_cast<const Bitmap::Pixel*>(rgba) + std::ptrdiff_t{row} * width,
+                sizeof(Bitmap::Pixel) * width);
   }
 }
 
@@ -76,7 +79,8 @@ TextureRegion Texture::Pack(const Bitmap& bitmap) {
   const int x = std::exchange(shelf.used, shelf.used + padded.width);
   shelf.page->Upload(x, shelf.y, padded.width, padded.height, padded.pixels.data());
   const Vec2 corner(x + 1, shelf.y + 1);
-  return {shelf.page, Rect::Between(corner / Vec2(kPageSide), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSide))};
+  return {shelf.page,
+          Rect::Between(corner / Vec2(kPageSide), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSide))};
 }
 
 }  // namespace engine

@@ -17,11 +17,14 @@ const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const 
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 std::optional<std::string> Aes(std::string_view bytes, std::string_view key, bool encrypt) {
-  const EVP_CIPHER* cipher = key.size() == 16 ? EVP_aes_128_ecb() : key.size() == 24 ? EVP_aes_192_ecb() : EVP_aes_256_ecb();
+  const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_ecb()
+                             : key.size() == 24 ? EVP_aes_192_ecb()
+                                                : EVP_aes_256_ecb();
   const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string result(bytes.size() + EVP_MAX_BLOCK_LENGTH, '\0');
   int length = 0, tail = 0;
-  if (std::ssize(key) != EVP_CIPHER_key_length(cipher) || !EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), nullptr, encrypt) ||
+  if (std::ssize(key) != EVP_CIPHER_key_length(cipher) ||
+      !EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), nullptr, encrypt) ||
       !EVP_CipherUpdate(context.get(), Out(result), &length, In(bytes), static_cast<int>(bytes.size())) ||
       !EVP_CipherFinal_ex(context.get(), Out(result) + length, &tail)) {
     return std::nullopt;
@@ -37,7 +40,8 @@ std::string Digest(std::string_view bytes, const EVP_MD* kind) {
 }
 
 // Nothing unless the stream ends properly within `maxBytes`.
-std::optional<std::string> Drain(z_stream& stream, std::string_view bytes, int (*step)(z_streamp, int), std::size_t maxBytes) {
+std::optional<std::string> Drain(z_stream& stream, std::string_view bytes, int (*step)(z_streamp, int),
+                                 std::size_t maxBytes) {
   stream.next_in = In(bytes);
   stream.avail_in = bytes.size();
   std::string result, piece(16384, '\0');
@@ -61,11 +65,13 @@ std::string ToBase64(std::string_view bytes) {
 
 std::optional<std::string> FromBase64(std::string_view text) {
   std::string packed(text);
-  std::erase_if(packed, [](char letter) { return letter == '\n' || letter == '\r' || letter == ' ' || letter == '\t'; });
+  std::erase_if(packed,
+                [](char letter) { return letter == '\n' || letter == '\r' || letter == ' ' || letter == '\t'; });
   const std::size_t padding = packed.size() - std::min(packed.find('='), packed.size());
   if (packed.size() % 4 != 0 || padding > 2 || (padding > 0 && !packed.ends_with('='))) return std::nullopt;
   std::string bytes(packed.size() / 4 * 3, '\0');
-  if (EVP_DecodeBlock(Out(bytes), In(packed), static_cast<int>(packed.size())) != std::ssize(bytes)) return std::nullopt;
+  if (EVP_DecodeBlock(Out(bytes), In(packed), static_cast<int>(packed.size())) != std::ssize(bytes))
+    return std::nullopt;
   bytes.resize(bytes.size() - padding);
   return bytes;
 }
@@ -79,7 +85,8 @@ std::string ToHex(std::string_view bytes) {
 std::string UrlEncode(std::string_view text) {
   std::string encoded;
   for (const char letter : text) {
-    const bool plain = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
+    const bool plain = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+                       (letter >= '0' && letter <= '9') ||
                        std::string_view("-_.~").find(letter) != std::string_view::npos;
     encoded += plain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
   }

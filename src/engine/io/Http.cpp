@@ -32,7 +32,9 @@ CURLM* Multi() {
 std::string PartOf(std::string_view url, CURLUPart part) {
   const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
   char* text = nullptr;
-  if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK || curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) return {};
+  if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
+    return {};
   const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
   return Strings::Lower(text);
 }
@@ -145,7 +147,8 @@ struct HttpTransfer::State {
     const std::string_view line(bytes, count);
     auto& received = state->arriving.headers;
     if (line.starts_with("HTTP/")) received.clear();
-    if (const auto colon = line.find(':'); colon != std::string_view::npos) received.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+    if (const auto colon = line.find(':'); colon != std::string_view::npos)
+      received.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
     return received.size() > kMaxHeaders ? 0 : count;
   }
 
@@ -202,7 +205,8 @@ void AwaitNewTransfers() {
 }  // namespace
 
 std::string HttpResponse::Header(std::string_view name) const {
-  const auto found = std::ranges::find(headers, Strings::Lower(name), [](const auto& header) { return Strings::Lower(header.first); });
+  const auto found =
+      std::ranges::find(headers, Strings::Lower(name), [](const auto& header) { return Strings::Lower(header.first); });
   return found == headers.end() ? "" : found->second;
 }
 
@@ -242,7 +246,8 @@ bool IsWebAddress(std::string_view url) {
 
 bool IsLoopback(std::string_view url) {
   const std::string host = PartOf(url, CURLUPART_HOST);
-  return host == "localhost" || host == "[::1]" || (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+  return host == "localhost" || host == "[::1]" ||
+         (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
 }
 
 void Pump(bool lockstep) {

@@ -15,8 +15,9 @@ template <class Number>
 void ReadNumber(const Node& node, Number& value) {
   if (node.is_structured()) WrongShape();
   if constexpr (std::is_integral_v<Number>) {
-    const auto whole = node.is_string() ? Strings::ToLong(node.get_ref<const std::string&>())
-                       : node.is_number_integer() ? std::optional(node.get<std::int64_t>()) : std::nullopt;
+    const auto whole = node.is_string()           ? Strings::ToLong(node.get_ref<const std::string&>())
+                       : node.is_number_integer() ? std::optional(node.get<std::int64_t>())
+                                                  : std::nullopt;
     if (whole && std::in_range<Number>(*whole)) {
       value = static_cast<Number>(*whole);
       return;
@@ -26,7 +27,8 @@ void ReadNumber(const Node& node, Number& value) {
   if (node.is_string()) number = Strings::ToDouble(node.get_ref<const std::string&>());
   if (node.is_number()) number = node.get<double>();
   if (node.is_boolean()) number = node.get<bool>();
-  if (number && std::abs(*number) < static_cast<double>(std::numeric_limits<Number>::max())) value = static_cast<Number>(*number);
+  if (number && std::abs(*number) < static_cast<double>(std::numeric_limits<Number>::max()))
+    value = static_cast<Number>(*number);
 }
 
 template <class Number>
@@ -38,10 +40,13 @@ void CarryNumber(Node& node, bool reading, Number& value) {
 // Copying and writing a value recurse, so a hostile depth is refused.
 bool IsTooDeep(const Node& node, int depth = 0) {
   if (!node.is_structured()) return false;
-  return depth > kMaxDepth || std::any_of(node.begin(), node.end(), [depth](const Node& child) { return IsTooDeep(child, depth + 1); });
+  return depth > kMaxDepth ||
+         std::any_of(node.begin(), node.end(), [depth](const Node& child) { return IsTooDeep(child, depth + 1); });
 }
 
-std::string Dump(const Node& node, int indent = -1) { return node.dump(indent, ' ', false, Node::error_handler_t::replace); }
+std::string Dump(const Node& node, int indent = -1) {
+  return node.dump(indent, ' ', false, Node::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -97,7 +102,9 @@ Node* JsonFields::Member(std::string_view name) {
   return found == node_->end() || found->is_null() ? nullptr : &*found;
 }
 
-Node& JsonFields::Append(std::string name) { return node_->get_ref<Node::object_t&>().emplace_back(std::move(name), nullptr).second; }
+Node& JsonFields::Append(std::string name) {
+  return node_->get_ref<Node::object_t&>().emplace_back(std::move(name), nullptr).second;
+}
 
 Node& JsonFields::Element(std::size_t index) { return (*node_)[index]; }
 
@@ -133,7 +140,8 @@ std::vector<std::pair<std::string, std::string>> JsonFields::Flatten(const Visit
   visit(json);
   std::vector<std::pair<std::string, std::string>> fields;
   for (const auto& member : root.items()) {
-    fields.emplace_back(member.key(), member.value().is_string() ? member.value().get<std::string>() : Dump(member.value()));
+    fields.emplace_back(member.key(),
+                        member.value().is_string() ? member.value().get<std::string>() : Dump(member.value()));
   }
   return fields;
 }

@@ -1,5 +1,7 @@
 #include "engine/io/Prefs.h"
 
+#include <utility>
+
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -49,7 +51,8 @@ std::string WriteSpace(const Values& values) {
 Values ReadSpace(std::string_view text) {
   Values values;
   for (const auto& line : Strings::Split(text, '\n')) {
-    if (const auto fields = Strings::Split(line, '\t'); fields.size() == 2) values[Unescaped(fields[0])] = Unescaped(fields[1]);
+    if (const auto fields = Strings::Split(line, '\t'); fields.size() == 2)
+      values[Unescaped(fields[0])] = Unescaped(fields[1]);
   }
   return values;
 }
@@ -76,9 +79,15 @@ std::string PrefSpace::GetString(std::string_view key, std::string_view fallback
   return found == values_.end() ? std::string(fallback) : found->second;
 }
 
-int PrefSpace::GetInt(std::string_view key, int fallback) const { return Strings::ToInt(GetString(key)).value_or(fallback); }
-std::int64_t PrefSpace::GetLong(std::string_view key, std::int64_t fallback) const { return Strings::ToLong(GetString(key)).value_or(fallback); }
-float PrefSpace::GetFloat(std::string_view key, float fallback) const { return Strings::ToFloat(GetString(key)).value_or(fallback); }
+int PrefSpace::GetInt(std::string_view key, int fallback) const {
+  return Strings::ToInt(GetString(key)).value_or(fallback);
+}
+std::int64_t PrefSpace::GetLong(std::string_view key, std::int64_t fallback) const {
+  return Strings::ToLong(GetString(key)).value_or(fallback);
+}
+float PrefSpace::GetFloat(std::string_view key, float fallback) const {
+  return Strings::ToFloat(GetString(key)).value_or(fallback);
+}
 
 void PrefSpace::SetString(std::string_view key, std::string_view value) {
   const auto found = values_.find(key);

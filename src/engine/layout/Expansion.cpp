@@ -14,7 +14,9 @@ using Values = LayoutLibrary::Values;
 constexpr std::string_view kDefaultPrefix = "default.";
 constexpr int kMaxNesting = 100;
 
-bool IsDetail(std::string_view tag) { return tag == "with" || tag == "data" || tag == "clip" || tag == "track" || tag == "event"; }
+bool IsDetail(std::string_view tag) {
+  return tag == "with" || tag == "data" || tag == "clip" || tag == "track" || tag == "event";
+}
 
 bool Mentions(pugi::xml_node element, const std::string& field) {
   for (const auto attribute : element.attributes()) {
@@ -74,9 +76,12 @@ class Expander {
   }
 
  private:
-  [[noreturn]] void Fail(std::string_view problem) const { throw LayoutError(fmt::format("{}: {}", definition_.file, problem)); }
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw LayoutError(fmt::format("{}: {}", definition_.file, problem));
+  }
 
-  const Definition& Lookup(const LayoutLibrary::Definitions& definitions, const std::string& name, std::string_view kind) const {
+  const Definition& Lookup(const LayoutLibrary::Definitions& definitions, const std::string& name,
+                           std::string_view kind) const {
     const auto found = definitions.find(name);
     if (found == definitions.end()) Fail(fmt::format("there is no {} \"{}\"", kind, name));
     return found->second;
@@ -101,7 +106,8 @@ class Expander {
   // A parameter that nobody gave is false.
   static bool Holds(pugi::xml_attribute condition, const Values& values) {
     const std::string value = Substitute(condition.value(), values);
-    return !value.empty() && value != "false" && value != "0" && !(value.starts_with('{') && value == condition.value());
+    return !value.empty() && value != "false" && value != "0" &&
+           !(value.starts_with('{') && value == condition.value());
   }
 
   LayoutNode Read(pugi::xml_node element, const Values& values) {
@@ -152,7 +158,8 @@ std::string Substitute(std::string_view text, const Values& values) {
   std::string result;
   for (auto close = text.find('}'); close != std::string_view::npos; close = text.find('}')) {
     const auto open = text.rfind('{', close);
-    const auto found = open == std::string_view::npos ? values.end() : values.find(text.substr(open + 1, close - open - 1));
+    const auto found =
+        open == std::string_view::npos ? values.end() : values.find(text.substr(open + 1, close - open - 1));
     if (found == values.end()) {
       result.append(text.substr(0, close + 1));
     } else {
@@ -164,7 +171,9 @@ std::string Substitute(std::string_view text, const Values& values) {
 }
 
 std::vector<Values> RoundsOf(pugi::xml_node repeat, const Values& outer, std::string_view file) {
-  const auto read = [&](const char* key, const char* fallback) { return Substitute(repeat.attribute(key).as_string(fallback), outer); };
+  const auto read = [&](const char* key, const char* fallback) {
+    return Substitute(repeat.attribute(key).as_string(fallback), outer);
+  };
   const auto variables = Strings::Words(read("var", "i"));
   const std::string each = read("each", "");
   std::vector<std::string> rows = variables.size() > 1 ? Strings::Split(each, ',') : Strings::Words(each);

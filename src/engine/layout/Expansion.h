@@ -11,6 +11,7 @@ LayoutNode Expand(const LayoutLibrary::Definition& definition);
 std::string Substitute(std::string_view text, const LayoutLibrary::Values& values);
 
 // The variables of each round of a <repeat>, added to those around it.
-std::vector<LayoutLibrary::Values> RoundsOf(pugi::xml_node repeat, const LayoutLibrary::Values& outer, std::string_view file);
+std::vector<LayoutLibrary::Values> RoundsOf(pugi::xml_node repeat, const LayoutLibrary::Values& outer,
+                                            std::string_view file);
 
 }  // namespace engine

@@ -61,11 +61,14 @@ std::vector<std::unique_ptr<Behaviour>> MakeNamed(const Properties& properties) 
 // A name such as "top-left", or fractions; two numbers stand for both corners.
 std::array<Vec2, 2> ReadFractions(const Properties& properties, std::string_view key) {
   static const std::map<std::string_view, Vec2> kNamed{
-      {"top-left", {0, 1}}, {"top", {0.5, 1}}, {"top-right", {1, 1}}, {"left", {0, 0.5}}, {"center", {0.5, 0.5}}, {"right", {1, 0.5}},
-      {"bottom-left", {0, 0}}, {"bottom", {0.5, 0}}, {"bottom-right", {1, 0}}};
-  if (const auto named = kNamed.find(*properties.Raw(key)); named != kNamed.end()) return {named->second, named->second};
+      {"top-left", {0, 1}},    {"top", {0.5, 1}},      {"top-right", {1, 1}},
+      {"left", {0, 0.5}},      {"center", {0.5, 0.5}}, {"right", {1, 0.5}},
+      {"bottom-left", {0, 0}}, {"bottom", {0.5, 0}},   {"bottom-right", {1, 0}}};
+  if (const auto named = kNamed.find(*properties.Raw(key)); named != kNamed.end())
+    return {named->second, named->second};
   const auto numbers = properties.Get<std::vector<float>>(key);
-  if (numbers.size() != 2 && numbers.size() != 4) properties.Fail(fmt::format("{} needs a name, or 2 or 4 numbers", key));
+  if (numbers.size() != 2 && numbers.size() != 4)
+    properties.Fail(fmt::format("{} needs a name, or 2 or 4 numbers", key));
   return {Vec2(numbers[0], numbers[1]), Vec2(numbers[numbers.size() - 2], numbers.back())};
 }
 

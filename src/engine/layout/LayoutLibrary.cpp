@@ -64,7 +64,8 @@ void LayoutLibrary::Index(pugi::xml_node element, const std::string& file, const
   }
 }
 
-const LayoutNode& LayoutLibrary::Expanded(const Definitions& definitions, Cache& cache, std::string_view name, std::string_view kind) {
+const LayoutNode& LayoutLibrary::Expanded(const Definitions& definitions, Cache& cache, std::string_view name,
+                                          std::string_view kind) {
   if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
   const auto found = definitions.find(name);
   if (found == definitions.end()) throw LayoutError(fmt::format("layouts: there is no {} \"{}\"", kind, name));

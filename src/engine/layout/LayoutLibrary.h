@@ -46,7 +46,9 @@ class LayoutLibrary {
   void LoadFolder(const std::filesystem::path& folder);
   void Define(std::string_view xml, const std::string& file);
 
-  const LayoutNode& Template(std::string_view name) { return Expanded(templates, expandedTemplates_, name, "template"); }
+  const LayoutNode& Template(std::string_view name) {
+    return Expanded(templates, expandedTemplates_, name, "template");
+  }
   const LayoutNode& SceneDesign(std::string_view name) { return Expanded(scenes, expandedScenes_, name, "scene"); }
 
   int LayerIndex(std::string_view name) const;
@@ -60,7 +62,8 @@ class LayoutLibrary {
   using Cache = std::map<std::string, LayoutNode, std::less<>>;
 
   void Index(pugi::xml_node element, const std::string& file, const Values& variables);
-  static const LayoutNode& Expanded(const Definitions& definitions, Cache& cache, std::string_view name, std::string_view kind);
+  static const LayoutNode& Expanded(const Definitions& definitions, Cache& cache, std::string_view name,
+                                    std::string_view kind);
 
   std::deque<pugi::xml_document> documents_;
   Cache expandedTemplates_, expandedScenes_;

@@ -89,10 +89,18 @@ void Properties::Read(std::string_view key, Insets& value) const {
   value = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-void Properties::Read(std::string_view key, std::vector<int>& values) const { ReadList(*this, key, values, Strings::ToInt); }
-void Properties::Read(std::string_view key, std::vector<float>& values) const { ReadList(*this, key, values, Strings::ToFloat); }
-void Properties::Read(std::string_view key, std::vector<Color>& values) const { ReadList(*this, key, values, Color::Parse); }
-void Properties::Read(std::string_view key, std::vector<const Sprite*>& values) const { ReadList(*this, key, values, ToSprite); }
+void Properties::Read(std::string_view key, std::vector<int>& values) const {
+  ReadList(*this, key, values, Strings::ToInt);
+}
+void Properties::Read(std::string_view key, std::vector<float>& values) const {
+  ReadList(*this, key, values, Strings::ToFloat);
+}
+void Properties::Read(std::string_view key, std::vector<Color>& values) const {
+  ReadList(*this, key, values, Color::Parse);
+}
+void Properties::Read(std::string_view key, std::vector<const Sprite*>& values) const {
+  ReadList(*this, key, values, ToSprite);
+}
 
 void Properties::Read(std::string_view key, std::vector<std::string>& values) const {
   if (const std::string* text = Raw(key)) values = Strings::Words(*text);

@@ -48,14 +48,16 @@ void Animator::Play(std::string_view clip, float normalizedTime) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-  if (const auto* found = FirstClip(clips_, [=](const AnimationClip& clip) { return clip.trigger == trigger; })) Enter(found);
+  if (const auto* found = FirstClip(clips_, [=](const AnimationClip& clip) { return clip.trigger == trigger; }))
+    Enter(found);
 }
 
 void Animator::SetBool(std::string_view flag, bool value) {
   if (flag.empty() || GetBool(flag) == value) return;
   if (value) {
     flags_.emplace_back(flag);
-    if (const auto* found = FirstClip(clips_, [=](const AnimationClip& clip) { return clip.flag == flag; })) Enter(found);
+    if (const auto* found = FirstClip(clips_, [=](const AnimationClip& clip) { return clip.flag == flag; }))
+      Enter(found);
   } else {
     std::erase(flags_, flag);
     if (clip_ && clip_->flag == flag) Enter(RestingClip());

@@ -12,7 +12,9 @@ constexpr float kOvershoot = 1.70158f;
 
 float OutBounce(float t) {
   constexpr float kStiffness = 7.5625f, kSpan = 2.75f;
-  const auto hop = [t](float center, float floor) { return kStiffness * (t - center / kSpan) * (t - center / kSpan) + floor; };
+  const auto hop = [t](float center, float floor) {
+    return kStiffness * (t - center / kSpan) * (t - center / kSpan) + floor;
+  };
   if (t < 1 / kSpan) return hop(0, 0);
   if (t < 2 / kSpan) return hop(1.5f, 0.75f);
   return t < 2.5f / kSpan ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);
@@ -39,7 +41,8 @@ constexpr std::array<float (*)(float), 10> kInCurves{
 float Evaluate(Ease ease, float t) {
   if (t <= 0 || t >= 1 || ease == Ease::Linear) return Clamp01(t);
   const int index = static_cast<int>(ease) - 1;
-  const auto in = ease == Ease::InOutBack ? +[](float u) { return InBack(u, kOvershoot * 1.525f); } : kInCurves[index / 3];
+  const auto in =
+      ease == Ease::InOutBack ? +[](float u) { return InBack(u, kOvershoot * 1.525f); } : kInCurves[index / 3];
   switch (index % 3) {
     case 0: return in(t);
     case 1: return 1 - in(1 - t);

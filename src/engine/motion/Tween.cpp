@@ -20,7 +20,9 @@ Tween Tween::SetRelative() const { return With(state_, &TweenState::relative, tr
 Tween Tween::SetAutoKill(bool autoKill) const { return With(state_, &TweenState::autoKill, autoKill); }
 Tween Tween::OnStart(Action<> action) const { return With(state_, &TweenState::onStart, std::move(action)); }
 Tween Tween::OnUpdate(Action<> action) const { return With(state_, &TweenState::onUpdate, std::move(action)); }
-Tween Tween::OnStepComplete(Action<> action) const { return With(state_, &TweenState::onStepComplete, std::move(action)); }
+Tween Tween::OnStepComplete(Action<> action) const {
+  return With(state_, &TweenState::onStepComplete, std::move(action));
+}
 Tween Tween::OnComplete(Action<> action) const { return With(state_, &TweenState::onComplete, std::move(action)); }
 Tween Tween::Pause() const { return With(state_, &TweenState::paused, true); }
 Tween Tween::Play() const { return With(state_, &TweenState::paused, false); }
@@ -57,7 +59,9 @@ Tween Tween::AppendInterval(float seconds) const {
   return *this;
 }
 
-Tween Tween::AppendCallback(Action<> action) const { return state_ ? InsertCallback(state_->duration, std::move(action)) : *this; }
+Tween Tween::AppendCallback(Action<> action) const {
+  return state_ ? InsertCallback(state_->duration, std::move(action)) : *this;
+}
 
 Tween Tween::InsertCallback(float atSeconds, Action<> action) const {
   if (!state_) return *this;

@@ -46,19 +46,22 @@ struct Channel {
 };
 
 template <class Owner, class T, auto kGet, auto kSet>
-constexpr Channel<Owner, T> kAccessors{[](const Owner& owner) -> T { return (owner.*kGet)(); }, [](Owner& owner, T value) { (owner.*kSet)(value); }};
+constexpr Channel<Owner, T> kAccessors{[](const Owner& owner) -> T { return (owner.*kGet)(); },
+                                       [](Owner& owner, T value) { (owner.*kSet)(value); }};
 
 using PointChannel = Channel<SceneObject, Vec2>;
 
 constexpr auto kPosition = kAccessors<SceneObject, Vec2, &SceneObject::Position, &SceneObject::SetPosition>;
 constexpr auto kLocal = kAccessors<SceneObject, Vec2, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>;
-constexpr auto kAnchored = kAccessors<SceneObject, Vec2, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition>;
+constexpr auto kAnchored =
+    kAccessors<SceneObject, Vec2, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition>;
 constexpr auto kSize = kAccessors<SceneObject, Vec2, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta>;
 constexpr auto kRotation = kAccessors<SceneObject, float, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation>;
 constexpr auto kOpacity = kAccessors<SceneObject, float, &SceneObject::Opacity, &SceneObject::SetOpacity>;
 constexpr auto kAlpha = kAccessors<Renderer, float, &Renderer::Alpha, &Renderer::SetAlpha>;
 constexpr auto kColor = kAccessors<Renderer, Color, &Renderer::GetColor, &Renderer::SetColor>;
-constexpr PointChannel kScale{[](const SceneObject& object) { return object.LocalScale(); }, [](SceneObject& object, Vec2 scale) { object.SetLocalScale(scale); }};
+constexpr PointChannel kScale{[](const SceneObject& object) { return object.LocalScale(); },
+                              [](SceneObject& object, Vec2 scale) { object.SetLocalScale(scale); }};
 
 template <const PointChannel& kPoint, int kIndex>
 Channel<SceneObject, float> Axis() {
@@ -90,7 +93,8 @@ Swing Punch(Vec4 punch, float seconds, int vibrato, float elasticity) {
 
 Swing Shake(Vec4 strength, float seconds, int vibrato) {
   float angle = Random::Visuals().Range(0.0f, 360.0f);
-  return Decaying(seconds, vibrato, [&](int) { return strength * Pack(Direction(angle += Random::Visuals().Range(120.0f, 240.0f))); });
+  return Decaying(seconds, vibrato,
+                  [&](int) { return strength * Pack(Direction(angle += Random::Visuals().Range(120.0f, 240.0f))); });
 }
 
 Swing Hops(float height, int jumps) {
@@ -108,7 +112,8 @@ const SceneObject* ObjectOf(Object& target) {
 
 std::vector<Ref<TweenState>> TweensOf(Ref<Object> target) {
   if (!target) return {};
-  return TweenState::Select([target = target.get()](Object& other) { return target == &other || target == ObjectOf(other); });
+  return TweenState::Select(
+      [target = target.get()](Object& other) { return target == &other || target == ObjectOf(other); });
 }
 
 }  // namespace
@@ -120,8 +125,12 @@ Tween LocalMove(Ref<SceneObject> target, Vec2 to, float seconds) { return kLocal
 Tween LocalMoveX(Ref<SceneObject> target, float to, float seconds) { return Axis<kLocal, 0>().To(target, to, seconds); }
 Tween LocalMoveY(Ref<SceneObject> target, float to, float seconds) { return Axis<kLocal, 1>().To(target, to, seconds); }
 Tween AnchoredMove(Ref<SceneObject> target, Vec2 to, float seconds) { return kAnchored.To(target, to, seconds); }
-Tween AnchoredMoveX(Ref<SceneObject> target, float to, float seconds) { return Axis<kAnchored, 0>().To(target, to, seconds); }
-Tween AnchoredMoveY(Ref<SceneObject> target, float to, float seconds) { return Axis<kAnchored, 1>().To(target, to, seconds); }
+Tween AnchoredMoveX(Ref<SceneObject> target, float to, float seconds) {
+  return Axis<kAnchored, 0>().To(target, to, seconds);
+}
+Tween AnchoredMoveY(Ref<SceneObject> target, float to, float seconds) {
+  return Axis<kAnchored, 1>().To(target, to, seconds);
+}
 Tween Scale(Ref<SceneObject> target, Vec2 to, float seconds) { return kScale.To(target, to, seconds); }
 Tween Scale(Ref<SceneObject> target, float to, float seconds) { return Scale(target, Vec2(to), seconds); }
 Tween ScaleX(Ref<SceneObject> target, float to, float seconds) { return Axis<kScale, 0>().To(target, to, seconds); }
@@ -135,7 +144,9 @@ Tween Tint(Ref<Renderer> target, Color to, float seconds) { return kColor.To(tar
 Tween RotateShortest(Ref<SceneObject> target, float degrees, float seconds) {
   const Tween tween = Rotate(target, degrees, seconds);
   // Starts from the turn of the present angle that lies nearest to the end.
-  TweensOf(target).back()->get = [=] { return Pack(degrees + std::remainder(target->LocalRotation() - degrees, 360.0f)); };
+  TweensOf(target).back()->get = [=] {
+    return Pack(degrees + std::remainder(target->LocalRotation() - degrees, 360.0f));
+  };
   return tween;
 }
 
@@ -201,6 +212,8 @@ void KillAll() {
   for (const auto state : TweenState::Select([](Object&) { return true; })) Tween(state).Kill();
 }
 
-bool IsTweening(Ref<Object> target) { return std::ranges::any_of(TweensOf(target), [](auto state) { return state->IsPlaying(); }); }
+bool IsTweening(Ref<Object> target) {
+  return std::ranges::any_of(TweensOf(target), [](auto state) { return state->IsPlaying(); });
+}
 
 }  // namespace engine::Tweens

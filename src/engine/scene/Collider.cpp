@@ -13,7 +13,8 @@ std::vector<Ref<BoxCollider>> BoxCollider::AllAt(Vec2 worldPoint) {
   std::vector<Ref<BoxCollider>> found;
   for (const auto collider : EnabledColliders()) {
     const auto toLocal = collider->object()->World().Inverse();
-    if (toLocal && collider->object()->LocalRect().Contains((*toLocal)(worldPoint))) found.insert(found.begin(), collider);
+    if (toLocal && collider->object()->LocalRect().Contains((*toLocal)(worldPoint)))
+      found.insert(found.begin(), collider);
   }
   return found;
 }

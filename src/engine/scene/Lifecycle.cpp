@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// The enabled behaviours that have one per-frame hook, in creation order. Joining and leaving take effect between rounds.
+// The enabled behaviours that have one per-frame hook, in creation order. Joining and leaving take effect between
+// rounds.
 class PhaseList {
  public:
   using Hook = void (Behaviour::*)();

@@ -33,7 +33,8 @@ Ref<Pool> Pool::Of(Ref<SceneObject> instance) { return instance ? instance->pool
 
 void Pool::Configure(const Properties& properties) {
   properties.Read("pool", name_);
-  for (const Properties& row : properties.Rows()) prewarm_.emplace_back(row.Get<std::string>("template"), row.Get("count", 1));
+  for (const Properties& row : properties.Rows())
+    prewarm_.emplace_back(row.Get<std::string>("template"), row.Get("count", 1));
 }
 
 void Pool::Awake() {
@@ -82,7 +83,9 @@ Ref<SceneObject> Pool::Lend(std::string_view templateName, Ref<SceneObject> pare
   return instance;
 }
 
-Ref<SceneObject> Pool::Spawn(std::string_view templateName, Ref<SceneObject> parent) { return Lend(templateName, parent, nullptr); }
+Ref<SceneObject> Pool::Spawn(std::string_view templateName, Ref<SceneObject> parent) {
+  return Lend(templateName, parent, nullptr);
+}
 
 Ref<SceneObject> Pool::Spawn(std::string_view templateName, Vec2 position, Ref<SceneObject> parent) {
   return Lend(templateName, parent, &position);

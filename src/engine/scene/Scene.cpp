@@ -28,9 +28,8 @@ std::vector<Scene*>& Lifecycle::LoadedScenes() { return Forever<SceneTable>().lo
 
 Scene& Lifecycle::OpenScene(std::string_view name) {
   auto& table = Forever<SceneTable>();
-  const auto spare = std::ranges::find_if(table.all, [&](Scene& scene) {
-    return scene.Name() == name && std::ranges::count(table.loaded, &scene) == 0;
-  });
+  const auto spare = std::ranges::find_if(
+      table.all, [&](Scene& scene) { return scene.Name() == name && std::ranges::count(table.loaded, &scene) == 0; });
   return *table.loaded.emplace_back(spare != table.all.end() ? &*spare : &table.all.emplace_back(std::string(name)));
 }
 
@@ -79,7 +78,8 @@ std::vector<SceneObject*> AllObjects(bool includeInactive) {
   std::vector<SceneObject*> objects;
   for (const Scene* scene : Lifecycle::LoadedScenes()) {
     for (const auto root : scene->Roots()) {
-      if (includeInactive || root->ActiveSelf()) std::ranges::copy(root->Subtree(includeInactive), back_inserter(objects));
+      if (includeInactive || root->ActiveSelf())
+        std::ranges::copy(root->Subtree(includeInactive), back_inserter(objects));
     }
   }
   return objects;

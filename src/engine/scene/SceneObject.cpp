@@ -16,7 +16,9 @@ SceneObject::SceneObject(std::string name, SceneObject* parent, Scene& scene)
 
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::ParentFrom(Ref<SceneObject> parent) { return parent.handle() == Handle() ? nullptr : &*parent; }
+SceneObject* SceneObject::ParentFrom(Ref<SceneObject> parent) {
+  return parent.handle() == Handle() ? nullptr : &*parent;
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
   // The scene tree owns it, until Destroy hands it to the frame's end.
@@ -62,9 +64,13 @@ void SceneObject::DestroyChildren() {
   for (const auto child : Children()) Destroy(child);
 }
 
-bool SceneObject::IsInside(const SceneObject& ancestor) const { return this == &ancestor || (parent_ && parent_->IsInside(ancestor)); }
+bool SceneObject::IsInside(const SceneObject& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsInside(ancestor));
+}
 
-int SceneObject::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int SceneObject::SiblingIndex() const {
+  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void SceneObject::SetSiblingIndex(int index) {
   auto& siblings = Siblings();
@@ -105,7 +111,8 @@ SceneObject* SceneObject::FindWhere(std::string_view path, bool (*accepts)(Scene
 }
 
 void SceneObject::ThrowMissing(std::string_view path, const std::type_info& type) const {
-  throw LayoutError(fmt::format("{}: {} has no {} named \"{}\"", design_ ? design_->file : "(made in code)", Path(), TypeName(type), path));
+  throw LayoutError(fmt::format("{}: {} has no {} named \"{}\"", design_ ? design_->file : "(made in code)", Path(),
+                                TypeName(type), path));
 }
 
 Behaviour& SceneObject::Adopt(std::unique_ptr<Behaviour> behaviour) {

@@ -37,7 +37,8 @@ bool MayOpen(std::string_view url) {
 const std::filesystem::path& DataPath() { return RunState::Get().dataPath; }
 
 const std::filesystem::path& AssetPath() {
-  static const auto& path = *new std::filesystem::path(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/fizzgrove");
+  static const auto& path = *new std::filesystem::path(
+      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/fizzgrove");
   return path;
 }
 
@@ -54,18 +55,27 @@ bool OpenUrl(std::string_view url) {
     return false;
   }
   OnUrlOpened()(url);
-  if (!RunState::Get().simulated && SDL_OpenURL(std::string(url).c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+  if (!RunState::Get().simulated && SDL_OpenURL(std::string(url).c_str()) != 0)
+    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
   return true;
 }
 
 Event<std::string_view>& OnUrlOpened() { return RunState::Get().onUrlOpened; }
+
+void SetClipboard(std::string_view text) {
+  RunState::Get().clipboard = text;
+  if (!RunState::Get().simulated) SDL_SetClipboardText(Clipboard().c_str());
+}
+
+const std::string& Clipboard() { return RunState::Get().clipboard; }
 
 const std::string& DeviceId() { return RunState::Get().deviceId; }
 std::string DeviceModel() { return "PC"; }
 
 std::string OperatingSystem() {
   utsname system{};
-  return RunState::Get().simulated || uname(&system) != 0 ? "Linux" : fmt::format("{} {}", system.sysname, system.release);
+  return RunState::Get().simulated || uname(&system) != 0 ? "Linux"
+                                                          : fmt::format("{} {}", system.sysname, system.release);
 }
 
 int MemoryMegabytes() { return RunState::Get().simulated ? 4096 : SDL_GetSystemRAM(); }

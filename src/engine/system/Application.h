@@ -29,6 +29,10 @@ int TargetFrameRate();
 bool OpenUrl(std::string_view url);
 Event<std::string_view>& OnUrlOpened();
 
+void SetClipboard(std::string_view text);
+// What the game last put there.
+const std::string& Clipboard();
+
 // Made once for each data folder.
 const std::string& DeviceId();
 std::string DeviceModel();

@@ -18,7 +18,8 @@ namespace {
 template <class Number>
 Number ReadAt(const std::string& bytes, std::size_t marker, std::size_t offset) {
   Number number = 0;
-  if (marker != std::string::npos && marker + offset + sizeof number <= bytes.size()) std::memcpy(&number, &bytes[marker + offset], sizeof number);
+  if (marker != std::string::npos && marker + offset + sizeof number <= bytes.size())
+    std::memcpy(&number, &bytes[marker + offset], sizeof number);
   return number;
 }
 
@@ -56,7 +57,8 @@ struct Voice : Object {
 struct Player {
   Player() {
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::AssetPath() / "sounds", error)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Application::AssetPath() / "sounds", error)) {
       const auto& file = entry.path();
       if (file.extension() == ".ogg") clips[file.stem()] = {file.stem(), file.parent_path().filename(), file};
     }
@@ -92,7 +94,9 @@ Player& ThePlayer() { return Forever<Player>(); }
 float Voice::Volume() const {
   const Player& player = ThePlayer();
   const auto group = player.groupVolumes.find(clip->group);
-  return player.effectsMuted ? 0 : options.volume * player.effectsVolume * (group == player.groupVolumes.end() ? 1 : group->second);
+  return player.effectsMuted
+             ? 0
+             : options.volume * player.effectsVolume * (group == player.groupVolumes.end() ? 1 : group->second);
 }
 
 void Voice::Begin() {
@@ -194,7 +198,8 @@ void Step(float seconds) {
     if (!voice.IsAlive()) continue;
     if (!voice.begun) {
       if ((voice.options.delay -= seconds) <= 0) voice.Begin();
-    } else if (!voice.options.loop && (voice.played += seconds * voice.options.pitch) > voice.clip->Length() + seconds) {
+    } else if (!voice.options.loop &&
+               (voice.played += seconds * voice.options.pitch) > voice.clip->Length() + seconds) {
       voice.Stop();
       Errors::Guard(voice.options.onEnd);
     }

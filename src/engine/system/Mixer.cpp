@@ -44,7 +44,8 @@ void MixStreams(void*, Uint8* bytes, int length) {
   for (const auto& stream : TheDevice().streams) {
     for (std::int16_t& sample : std::span(reinterpret_cast<std::int16_t*>(bytes), length / 2)) {
       if (stream->paused || stream->samples.empty()) break;
-      if (!stream->muted) sample = static_cast<std::int16_t>(std::clamp(sample + stream->samples.front(), -32768, 32767));
+      if (!stream->muted)
+        sample = static_cast<std::int16_t>(std::clamp(sample + stream->samples.front(), -32768, 32767));
       stream->samples.pop_front();
     }
   }
@@ -57,7 +58,8 @@ Mix_Chunk* Resampled(const Mix_Chunk& chunk, float pitch) {
   for (double place = 0; place + 1 < static_cast<double>(frames); place += pitch) {  // NOLINT(cert-flp30-c)
     const std::int16_t* frame = source + 2 * static_cast<std::size_t>(place);
     const auto weight = static_cast<float>(place - std::floor(place));
-    for (int side = 0; side < 2; ++side) samples.push_back(static_cast<std::int16_t>(Lerp(frame[side], frame[side + 2], weight)));
+    for (int side = 0; side < 2; ++side)
+      samples.push_back(static_cast<std::int16_t>(Lerp(frame[side], frame[side + 2], weight)));
   }
   return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), samples.size() * 2);
 }
@@ -113,7 +115,8 @@ void Stop(int channel) {
 
 void PlayMusic(const std::filesystem::path& file, bool loop) {
   StopMusic();
-  if (IsOpen() && (TheDevice().music = Mix_LoadMUS(file.c_str()))) Mix_FadeInMusic(TheDevice().music, loop ? -1 : 0, 300);
+  if (IsOpen() && (TheDevice().music = Mix_LoadMUS(file.c_str())))
+    Mix_FadeInMusic(TheDevice().music, loop ? -1 : 0, 300);
 }
 
 void StopMusic() {

@@ -13,7 +13,7 @@ struct RunState {
   static RunState& Get() { return Forever<RunState>(); }
 
   std::filesystem::path dataPath;
-  std::string deviceId;
+  std::string deviceId, clipboard;
   bool simulated = false, quitting = false, focused = true, paused = false;
   int targetFrameRate = 60;
   double fixedTime = 0;

@@ -22,7 +22,8 @@ void ClaimDataFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return Log::Error("The data folder {} cannot be made; progress will not be saved", folder.string());
+  if (descriptor < 0)
+    return Log::Error("The data folder {} cannot be made; progress will not be saved", folder.string());
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw FatalError("Another game is already running on the data folder " + folder.string());
   }
@@ -70,8 +71,9 @@ void Runtime::Start(const Config& config) {
   state.deviceId = state.simulated ? "0123456789abcdef0123456789abcdef" : LoadDeviceId(state.dataPath / "device-id");
   Prefs::Open(state.dataPath);
 
-  RegisterBehaviours<Animator, BoxCollider, Button, Camera, Canvas, CanvasGroup, Dropdown, EventTrigger, Image, InputField, LayoutGroup,
-                     LineRenderer, ParticleSystem, Pool, SceneContext, ScrollRect, Slider, SpriteRenderer, Text, Toggle, ToggleGroup, TweenProperty>();
+  RegisterBehaviours<Animator, BoxCollider, Button, Camera, Canvas, CanvasGroup, Dropdown, EventTrigger, Image,
+                     InputField, LayoutGroup, LineRenderer, ParticleSystem, Pool, SceneContext, ScrollRect, Slider,
+                     SpriteRenderer, Text, Toggle, ToggleGroup, TweenProperty>();
   LayoutLibrary::Get().LoadFolder(Application::AssetPath() / "layouts");
   EventSystem::Main();
   Camera::Main();

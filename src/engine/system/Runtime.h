@@ -19,7 +19,8 @@ class Runtime {
     std::filesystem::path settingsFile;  // Laid over the shipped settings.
     std::map<std::string, std::string> settings;
     std::optional<std::uint64_t> seed;
-    // A simulated run starts its clock here, has a fixed time zone and device, waits for its transfers, and opens no address.
+    // A simulated run starts its clock here, has a fixed time zone and device, waits for its transfers, and opens no
+    // address.
     std::optional<DateTime> simulatedStart;
   };
 

@@ -40,7 +40,9 @@ std::string TextOf(const Node& node) {
 
 bool Has(std::string_view path) { return Find(path) != nullptr; }
 
-std::string Text(std::string_view path, std::string_view fallback) { return Has(path) ? TextOf(*Find(path)) : std::string(fallback); }
+std::string Text(std::string_view path, std::string_view fallback) {
+  return Has(path) ? TextOf(*Find(path)) : std::string(fallback);
+}
 
 double Number(std::string_view path, double fallback) {
   const Node* node = Find(path);

@@ -24,10 +24,23 @@ constexpr float kDesktopShare = 0.9f;
 constexpr int kPausedWakeMilliseconds = 500;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
-  static const std::map<SDL_Keycode, Key> kNamed{
-      {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab}, {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-      {SDLK_DOWN, Key::Down}, {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control}, {SDLK_LALT, Key::Alt}};
+  static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
+                                                 {SDLK_AC_BACK, Key::Back},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_SPACE, Key::Space},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_LSHIFT, Key::Shift},
+                                                 {SDLK_RSHIFT, Key::Shift},
+                                                 {SDLK_LCTRL, Key::Control},
+                                                 {SDLK_RCTRL, Key::Control},
+                                                 {SDLK_LALT, Key::Alt}};
   const auto after = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
   if (code >= SDLK_a && code <= SDLK_z) return after(Key::A, code - SDLK_a);
   if (code >= SDLK_0 && code <= SDLK_9) return after(Key::Num0, code - SDLK_0);
@@ -43,7 +56,8 @@ glm::ivec2 FittingSize() {
   SDL_Rect desktop{0, 0, Screen::Width(), Screen::Height()};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Screen::Size();
-  return glm::round(Screen::Size() * static_cast<float>(Settings::Number("screen.scale", std::min({room.x, room.y, 1.0f}))));
+  return glm::round(Screen::Size() *
+                    static_cast<float>(Settings::Number("screen.scale", std::min({room.x, room.y, 1.0f}))));
 }
 
 // SDL falls back on drivers that show nothing, which is only right when asked for.
@@ -63,9 +77,12 @@ Window::Window(const std::string& title) {
   const glm::ivec2 size = FittingSize();
   // Asking for OpenGL now spares making the window a second time.
   for (const int flags : {SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE, +SDL_WINDOW_RESIZABLE}) {
-    if (!window_) window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_)
+      window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 flags | SDL_WINDOW_ALLOW_HIGHDPI);
   }
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, Settings::Flag("screen.vsync", true) ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (window_)
+    renderer_ = SDL_CreateRenderer(window_, -1, Settings::Flag("screen.vsync", true) ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer_) throw FatalError(std::string("The window cannot be opened: ") + SDL_GetError());
   Texture::SetDevice(renderer_);
   shownSize_ = Screen::Size();
@@ -102,7 +119,8 @@ void Window::Run() {
     const auto now = Ticks::now();
     Runtime::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), show);
     if (Time::Frame() == 1) Audio::OpenDevice();  // The first picture does not wait for it.
-    due = std::max(due + std::chrono::nanoseconds(std::nano::den / std::max(Application::TargetFrameRate(), 1)), Ticks::now());
+    due = std::max(due + std::chrono::nanoseconds(std::nano::den / std::max(Application::TargetFrameRate(), 1)),
+                   Ticks::now());
     std::this_thread::sleep_until(due);
   }
 }
@@ -122,7 +140,8 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return;
       Input::PostPointerMove(ScreenPoint(event.button.x, event.button.y));
-      return Input::PostKey(event.button.button == SDL_BUTTON_LEFT ? Key::Pointer : Key::RightPointer, event.type == SDL_MOUSEBUTTONDOWN);
+      return Input::PostKey(event.button.button == SDL_BUTTON_LEFT ? Key::Pointer : Key::RightPointer,
+                            event.type == SDL_MOUSEBUTTONDOWN);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (const auto key = KeyOf(event.key.keysym.sym)) {
@@ -174,7 +193,9 @@ void Window::Submit(const DrawList::Batch& batch) {
   const SDL_Rect clip{low.x, Screen::Height() - high.y, high.x - low.x, high.y - low.y};
   SDL_RenderSetClipRect(renderer_, batch.clip.Size() == Screen::Size() ? nullptr : &clip);
 
-  const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode blend = batch.opaque     ? SDL_BLENDMODE_NONE
+                              : batch.additive ? SDL_BLENDMODE_ADD
+                                               : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = batch.texture ? batch.texture->Native() : nullptr;
   if (texture) {
     SDL_SetTextureBlendMode(texture, blend);
@@ -183,7 +204,8 @@ void Window::Submit(const DrawList::Batch& batch) {
   }
   const DrawList::Point& first = list_.Points()[batch.first];
   constexpr int kStride = sizeof first;
-  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
                         static_cast<int>(batch.count), indices_.data(), indexCount, sizeof(int));
 }
 

@@ -60,7 +60,8 @@ void Dropdown::OpenList() {
   view->object()->SetSize({whole.x, height});
   SetScreenPosition(view->object(), {box.Center().x, below ? box.y : box.Max().y + height});
   view->content->SetSize(whole);
-  view->content->SetAnchoredPosition({0, std::clamp(kRowHeight * static_cast<float>(value_) - height / 2, 0.0f, whole.y - height)});
+  view->content->SetAnchoredPosition(
+      {0, std::clamp(kRowHeight * static_cast<float>(value_) - height / 2, 0.0f, whole.y - height)});
   for (int index = 0; index < std::ssize(options_); ++index) AddRow(view->content, index, {whole.x, kRowHeight});
 }
 

@@ -15,7 +15,8 @@ std::vector<Ref<Behaviour>> HandlersOn(Ref<SceneObject> object) {
   std::vector<Ref<Behaviour>> handlers;
   if (!object) return handlers;
   for (const auto& behaviour : object->Behaviours()) {
-    if (behaviour->IsActiveAndEnabled() && dynamic_cast<Handler*>(behaviour.get())) handlers.emplace_back(behaviour.get());
+    if (behaviour->IsActiveAndEnabled() && dynamic_cast<Handler*>(behaviour.get()))
+      handlers.emplace_back(behaviour.get());
   }
   return handlers;
 }
@@ -59,7 +60,8 @@ Ref<SceneObject> EventSystem::Raycast(Vec2 screenPoint) {
   const auto targets = SceneWalk::HitTargets();
   for (auto item = targets.rbegin(); item != targets.rend(); ++item) {
     const auto toLocal = (item->view * item->object->World()).Inverse();
-    const bool inside = toLocal && item->clip.Contains(screenPoint) && item->object->LocalRect().Contains((*toLocal)(screenPoint));
+    const bool inside =
+        toLocal && item->clip.Contains(screenPoint) && item->object->LocalRect().Contains((*toLocal)(screenPoint));
     if (inside && !LetsPointerThrough(item->object)) return item->object;
   }
   return {};
@@ -96,7 +98,8 @@ void EventSystem::Press(PointerButton button) {
   event_.pressPosition = event_.position;
   pressed_ = NearestWith<PointerHandler>(event_.target);
   dragged_ = button == PointerButton::Left ? NearestWith<DragHandler>(event_.target) : Ref<SceneObject>();
-  if (const auto field = InputField::Focused(); field && field->object() != pressed_.get()) Errors::Guard([=] { field->EndEdit(); });
+  if (const auto field = InputField::Focused(); field && field->object() != pressed_.get())
+    Errors::Guard([=] { field->EndEdit(); });
   Send(pressed_, &PointerHandler::OnPointerDown, event_);
   Send(dragged_, &DragHandler::OnInitializePotentialDrag, event_);
 }
@@ -117,7 +120,8 @@ void EventSystem::Release(bool mayClick) {
   if (!std::exchange(down_, false)) return;
   const Ref<SceneObject> pressed = std::exchange(pressed_, {});
   Send(pressed, &PointerHandler::OnPointerUp, event_);
-  if (mayClick && pressed == NearestWith<PointerHandler>(event_.target)) Send(pressed, &PointerHandler::OnPointerClick, event_);
+  if (mayClick && pressed == NearestWith<PointerHandler>(event_.target))
+    Send(pressed, &PointerHandler::OnPointerClick, event_);
   if (event_.dragging) Send(dragged_, &DragHandler::OnEndDrag, event_);
   event_.dragging = false;
 }

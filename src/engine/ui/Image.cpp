@@ -10,7 +10,8 @@ namespace {
 // Collects the quads of one image. A share of the picture is given in fractions from its bottom left.
 class Mesh {
  public:
-  Mesh(std::vector<Quad>& quads, const TextureRegion& region, const Color& color) : quads_(quads), region_(region), color_(color) {
+  Mesh(std::vector<Quad>& quads, const TextureRegion& region, const Color& color)
+      : quads_(quads), region_(region), color_(color) {
     quads_.clear();
   }
 
@@ -31,8 +32,11 @@ class Mesh {
     const float scale = std::min({borderScale, room.x, room.y});
     const std::array<Vec2, 4> cuts{area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
     const std::array<Vec2, 4> shares{Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
-    const auto cell = [](const auto& lines, int x, int y) { return Rect::Between({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}); };
-    for (int index = 0; index < 9; ++index) Add(cell(cuts, index % 3, index / 3), cell(shares, index % 3, index / 3), window);
+    const auto cell = [](const auto& lines, int x, int y) {
+      return Rect::Between({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y});
+    };
+    for (int index = 0; index < 9; ++index)
+      Add(cell(cuts, index % 3, index / 3), cell(shares, index % 3, index / 3), window);
   }
 
   void AddRepeated(const Rect& area, const Rect& pictures, const Rect& window) {
@@ -55,7 +59,8 @@ class Mesh {
     };
     for (int turned = 0; static_cast<float>(turned) < std::abs(degrees); turned += 45) {
       const Vertex center = vertex(Vec2(0.5f));
-      quads_.push_back({{center, rim(static_cast<float>(turned)), rim(static_cast<float>(turned + 45)), center}, region_.texture});
+      quads_.push_back(
+          {{center, rim(static_cast<float>(turned)), rim(static_cast<float>(turned + 45)), center}, region_.texture});
     }
   }
 
@@ -107,7 +112,9 @@ void Image::Draw(DrawList& list) {
   const bool sliced = sprite && sprite->Borders() != Insets();
   const Vec2 stretch = !sprite || sliced || tiled ? Vec2(1) : area.Size() / (sprite->Size() * uvRect.Size());
   auto& quads = Forever<std::vector<Quad>>();
-  Mesh mesh(quads, sprite ? sprite->Region(sliced ? 1 : list.Scale() * std::max(stretch.x, stretch.y)) : TextureRegion(), GetColor());
+  Mesh mesh(quads,
+            sprite ? sprite->Region(sliced ? 1 : list.Scale() * std::max(stretch.x, stretch.y)) : TextureRegion(),
+            GetColor());
   const Rect window = FilledPart(area, fill, Clamp01(fillAmount));
   if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
     mesh.AddSector(area, Clamp01(fillAmount) * (fill == Fill::Clockwise ? -360.0f : 360.0f));

@@ -137,7 +137,8 @@ void ScrollRect::LateUpdate() {
   } else {
     Coast(seconds);
   }
-  if (std::exchange(lastPosition_, content->AnchoredPosition()) != content->AnchoredPosition()) onValueChanged(NormalizedPosition());
+  if (std::exchange(lastPosition_, content->AnchoredPosition()) != content->AnchoredPosition())
+    onValueChanged(NormalizedPosition());
 }
 
 }  // namespace engine

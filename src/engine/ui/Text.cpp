@@ -45,7 +45,8 @@ struct Text::Cache {
   Quad* AddGlyph(std::vector<Quad>& quads, char32_t code, Vec2 pen, float outline, const Color& shade) const {
     const auto& picture = Glyphs::PictureOf(style.font, code, layout.fontSize, outline / style.fontSize);
     if (!picture.region.texture) return nullptr;
-    const Rect area = Rect::Between(pen + picture.area.Min() * layout.fontSize, pen + picture.area.Max() * layout.fontSize);
+    const Rect area =
+        Rect::Between(pen + picture.area.Min() * layout.fontSize, pen + picture.area.Max() * layout.fontSize);
     return &quads.emplace_back(Quad::Of(area, picture.region, shade));
   }
 
@@ -56,14 +57,16 @@ struct Text::Cache {
     if (style.shadow != Vec2(0)) {
       const Vec2 offset = style.shadow * (layout.fontSize / style.fontSize);
       const Color shade = style.shadowColor.value_or(style.outlineColor);
-      ForEachLetter([&](const auto& letter, Vec2 pen) { AddGlyph(behind, letter.code, pen + offset, style.outline, shade); });
+      ForEachLetter(
+          [&](const auto& letter, Vec2 pen) { AddGlyph(behind, letter.code, pen + offset, style.outline, shade); });
     }
     ForEachLetter([&](const auto& letter, Vec2 pen) {
       if (style.outline > 0) AddGlyph(behind, letter.code, pen, style.outline, style.outlineColor);
       Quad* face = AddGlyph(faces, letter.code, pen, 0, letter.color.value_or(faceColor));
       if (!face || !style.gradient || letter.color) return;
       for (Vertex& corner : face->corners) {
-        corner.color = Lerp(*style.gradient, faceColor, Clamp01((corner.position.y - pen.y) / (kCapHeight * layout.fontSize)));
+        corner.color =
+            Lerp(*style.gradient, faceColor, Clamp01((corner.position.y - pen.y) / (kCapHeight * layout.fontSize)));
       }
     });
   }

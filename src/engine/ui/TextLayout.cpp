@@ -16,7 +16,8 @@ constexpr float kSmallestShare = 0.3f;
 bool MayBreakBetween(char32_t before, char32_t after) {
   const auto unspaced = [](char32_t code) { return (code >= 0x3000 && code < 0xa000) || code >= 0xff00; };
   if (before == ' ') return true;
-  return (unspaced(before) || unspaced(after)) && std::u32string_view(U" 、。！？ー」）っゃゅょッャュョ!?").find(after) == std::u32string_view::npos;
+  return (unspaced(before) || unspaced(after)) &&
+         std::u32string_view(U" 、。！？ー」）っゃゅょッャュョ!?").find(after) == std::u32string_view::npos;
 }
 
 }  // namespace
@@ -40,10 +41,12 @@ std::vector<std::pair<std::string_view, std::optional<Color>>> TextLayout::Runs(
   return runs;
 }
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : fontSize(style.fontSize), lineHeight(kLineHeight * style.lineSpacing) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
+    : fontSize(style.fontSize), lineHeight(kLineHeight * style.lineSpacing) {
   for (const auto& [run, color] : Runs(text)) {
     for (const char32_t code : Strings::Decode(run)) {
-      if (code >= ' ' || code == '\n') letters.push_back({code, code == '\n' ? 0 : Glyphs::Advance(style.font, code), color});
+      if (code >= ' ' || code == '\n')
+        letters.push_back({code, code == '\n' ? 0 : Glyphs::Advance(style.font, code), color});
     }
   }
   constexpr float kEndless = std::numeric_limits<float>::max();

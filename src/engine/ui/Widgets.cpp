@@ -66,7 +66,10 @@ void Selectable::OnPointerExit(const PointerEvent&) {
 }
 
 void Selectable::Refresh(bool always) {
-  const State state = !interactable_ ? State::Disabled : !hovered_ ? State::Normal : pressed_ ? State::Pressed : State::Highlighted;
+  const State state = !interactable_ ? State::Disabled
+                      : !hovered_    ? State::Normal
+                      : pressed_     ? State::Pressed
+                                     : State::Highlighted;
   if (std::exchange(state_, state) == state && !always) return;
   if (const auto image = Get<Image>(); image && disabledSprite_) {
     if (image->GetSprite() != disabledSprite_) normalSprite_ = image->GetSprite();
@@ -141,7 +144,8 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::OnDrag(const PointerEvent& event) {
   const Rect track = ScreenRectOf(object());
-  if (Accepts(event) && !track.Empty()) SetValue(Lerp(minValue, maxValue, Clamp01((event.position.x - track.x) / track.width)));
+  if (Accepts(event) && !track.Empty())
+    SetValue(Lerp(minValue, maxValue, Clamp01((event.position.x - track.x) / track.width)));
 }
 
 void Slider::Show() {

@@ -1,0 +1,58 @@
+#include "support/GameTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Fizzgrove {
+
+GameTest::GameTest() {
+  game.options.dataDir = dataDir.Path();
+  Log::SetThreshold(Severity::Warning);
+  Log::AddListener([this](Severity, std::string_view line) { logLines_.emplace_back(line); });
+}
+
+void GameTest::TearDown() {
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+  game.Quit();
+}
+
+DevServer& GameTest::Server() {
+  if (!server_) game.options.server = server_.emplace().Url();
+  return *server_;
+}
+
+void GameTest::RunGame(const std::function<void()>& play) { RunInChild(play, true); }
+
+void GameTest::RunGameAndKill(const std::function<void()>& play) { RunInChild(play, false); }
+
+void GameTest::RunInChild(const std::function<void()>& play, bool quit) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      play();
+      if (quit) game.Quit();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    // The run is faster than any disk; in real time, the saves of past frames would have been written by now.
+    Files::Flush();
+    std::fflush(nullptr);
+    _exit(HasFailure() ? 1 : 0);
+  }
+  int status = 1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0) << "The run of the game failed";
+}
+
+bool GameTest::Logged(std::string_view part) const {
+  return std::ranges::any_of(logLines_,
+                             [part](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+void EngineTest::SetUp() {
+  game.options.engineOnly = true;
+  game.Start();
+}
+
+}  // namespace Fizzgrove
