@@ -10,8 +10,8 @@ class INoAdsManager {
   virtual ~INoAdsManager() = default;
 
   virtual bool NoAds() const = 0;
-  // False when no answer will come, because the store is not ready.
-  virtual bool PurchaseNoAds(bool hiddenProduct, PurchaseSuccessHandler success, PurchaseFailureHandler fail) = 0;
+  // Runs behind the loading overlay. No answer comes when the store is not ready.
+  virtual void PurchaseNoAds(bool hiddenProduct, PurchaseSuccessHandler success, PurchaseFailureHandler fail) = 0;
   virtual bool IsFulfilledToShowNoAdsPopup() const = 0;
   virtual bool IsFulfilledToShowHiddenNoAdsPopup() const = 0;
   // The offer was shown after an interstitial.

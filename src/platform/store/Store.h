@@ -26,12 +26,15 @@ enum class PurchaseFailureReason {
 struct ProductDefinition {
   std::string id;
   ProductKind kind = ProductKind::Consumable;
-  int listPriceCents = 0;  // for a store that has no prices of its own
+  // For a store that has no catalogue of its own.
+  std::string title;
+  int listPriceCents = 0;
 };
 
 // A product as the store describes it.
 struct StoreProduct {
   std::string id;
+  std::string title;
   ProductKind kind = ProductKind::Consumable;
   double localizedPrice = 0;
   std::string localizedPriceString;

@@ -33,14 +33,22 @@ class PopupShopCoin : public Popup {
   void PlayCouponPointEffect(Ref<SceneObject> from);
   // Coupon points have been added outside the shop.
   void OnCollectEventEffectFinished();
+  // A flight leaves the coin counter under the popups, but the shop wants it seen.
+  void RaiseCoinCounter() const;
+
+  // Flies coins from a row or a card to the counter, and then the coupon points from their badge to the bar. Any of the
+  // three may be missing.
+  static void FlyBoughtCoins(Ref<PopupShopCoin> shop, Ref<SceneObject> from, int coins, Ref<SceneObject> pointBadge);
 
  private:
+  void OnBoughtCoinsLanded(Ref<SceneObject> pointBadge);
   void FillCoinRows();
   void PlaceCoinCounterAfterClose() const;
 
   Ref<ShopCouponPointUI> _couponPointUI;
   Ref<ItemsShopCoinPackageGroup> _coinPackageGroup;
   std::vector<Ref<ItemsShopCoinItem>> _shopCoinItems;
+  bool started_ = false;
   bool _isLobby = false;
   bool _isInitIAP = false;
   bool _hideCurrencyMenuOnClose = true;

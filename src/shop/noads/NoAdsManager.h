@@ -22,7 +22,7 @@ class NoAdsManager : public Object, public INoAdsManager, public IStartable, pub
   void Dispose() override;
 
   bool NoAds() const override { return userData_.NoAds || legacyNoAds_; }
-  bool PurchaseNoAds(bool hiddenProduct, PurchaseSuccessHandler success, PurchaseFailureHandler fail) override;
+  void PurchaseNoAds(bool hiddenProduct, PurchaseSuccessHandler success, PurchaseFailureHandler fail) override;
   bool IsFulfilledToShowNoAdsPopup() const override;
   bool IsFulfilledToShowHiddenNoAdsPopup() const override;
   void UpdateNoAdsPopupConditionUserData() override;

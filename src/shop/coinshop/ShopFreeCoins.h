@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/Prelude.h"
+
+namespace Fizzgrove {
+
+class ButtonStateComponent;
+
+// The coin shop's row that gives a few coins for an ad, once every four hours.
+class ShopFreeCoinAdUI : public Behaviour {
+ public:
+  void Awake() override;
+  void Update() override;
+
+  static bool IsAdAvailable();
+  void UpdateTimer();
+  void OnPressDailyFreeCoin();
+
+ private:
+  Ref<ButtonStateComponent> _buttonState;
+  Ref<Text> _textAdTimer;
+};
+
+// A second such row for players far along who have never paid. It has no timer, and works once in each shop.
+class CoinShopAdCoinItem : public Behaviour {
+ public:
+  void Awake() override;
+
+  void OnRewardADButtonEvent();
+
+ private:
+  void OnCompleteWatchRewardAD(bool rewarded);
+  void GiveRewardCoin();
+};
+
+}  // namespace Fizzgrove
