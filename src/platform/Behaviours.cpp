@@ -2,9 +2,10 @@
 
 #include "engine/layout/Layouts.h"
 #include "platform/mediation/SampleAdScreen.h"
+#include "platform/store/StoreSheet.h"
 
 namespace platform {
 
-void RegisterPlatformBehaviours() { engine::RegisterBehaviours<SampleAdScreen>(); }
+void RegisterPlatformBehaviours() { engine::RegisterBehaviours<SampleAdScreen, StoreSheet>(); }
 
 }  // namespace platform

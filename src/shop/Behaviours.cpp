@@ -27,8 +27,8 @@ namespace Fizzgrove {
 
 void RegisterShopBehaviours() {
   RegisterBehaviours<IAPManager, ButtonStateComponent>();
-  RegisterBehaviours<PopupShopCoin, ItemsShopCoinItem, ItemsShopCoinPackage, ItemsShopCoinPackageGroup, ShopPackageImage,
-                     ShopPackageItemUI, ShopFreeCoinAdUI, CoinShopAdCoinItem>();
+  RegisterBehaviours<PopupShopCoin, ItemsShopCoinItem, ItemsShopCoinPackage, ItemsShopCoinPackageGroup,
+                     ShopPackageImage, ShopPackageItemUI, ShopFreeCoinAdUI, CoinShopAdCoinItem>();
   RegisterBehaviours<ShopCouponPointUI, PopupCouponEffect, PopupCouponPoint, UIBottomCouponIcon>();
   RegisterBehaviours<PopupStarterPack, PopupRecommendationAfterStarterPack, UIIconStarterPack, ShopCoinStarterPackUI,
                      GameClearPackageRecommendationUI>();

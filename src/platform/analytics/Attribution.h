@@ -29,6 +29,7 @@ struct AttributionEvent {
   std::string token;
   std::string kind;  // What the token stands for; unlike the token, it may be logged.
   std::optional<Revenue> revenue;
+  std::string transactionId = {};  // Lets the service count a purchase only once.
 };
 
 // The install-attribution service. It accepts events before its start.

@@ -71,9 +71,10 @@ void SandboxStore::InitiatePurchase(const std::string& productId) {
 }
 
 void SandboxStore::AskPlayer(const StoreProduct& product) {
-  sheet_ = StoreSheet::Show(product, {this, [this, product](bool confirmed) {
-                                        confirmed ? Charge(product) : Fail(product, PurchaseFailureReason::UserCancelled);
-                                      }});
+  sheet_ =
+      StoreSheet::Show(product, {this, [this, product](bool confirmed) {
+                                   confirmed ? Charge(product) : Fail(product, PurchaseFailureReason::UserCancelled);
+                                 }});
 }
 
 void SandboxStore::Charge(const StoreProduct& product) {

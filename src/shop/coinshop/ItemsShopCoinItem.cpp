@@ -16,7 +16,9 @@ void ItemsShopCoinItem::Configure(const Properties& properties) {
   funnel_.listPosition = funnel_.listIndex + 1;
 }
 
-void ItemsShopCoinItem::Awake() { ShopWidgets::OnPress(*this, "Buy", {this, &ItemsShopCoinItem::OnPressPurchaseButton}); }
+void ItemsShopCoinItem::Awake() {
+  ShopWidgets::OnPress(*this, "Buy", {this, &ItemsShopCoinItem::OnPressPurchaseButton});
+}
 
 void ItemsShopCoinItem::SetCoinItem(const PacketDataSpecCoin& data, int coinProductIndex, DateTime timePopupOpened) {
   _data = data;

@@ -19,10 +19,11 @@ std::optional<CoinPurchasedProductType> ReportedKindOf(StoreProductType product)
   using enum StoreProductType;
   using Kind = CoinPurchasedProductType;
   static const std::map<StoreProductType, Kind> kKinds = {
-      {CoinPackage_1, Kind::Candy_Bundle},   {CoinPackage_2, Kind::Burst_Bundle},   {CoinPackage_3, Kind::Sweet_Bundle},
-      {CoinPackage_4, Kind::VIP_Bundle},     {CoinPackage_5, Kind::VVIP_Bundle},    {StepPackage_1, Kind::StepSalePack_1},
-      {StepPackage_2, Kind::StepSalePack_2}, {StepPackage_3, Kind::StepSalePack_3}, {StepPackage_4, Kind::StepSalePack_4},
-      {StepPackage_5, Kind::StepSalePack_5}};
+      {CoinPackage_1, Kind::Candy_Bundle},   {CoinPackage_2, Kind::Burst_Bundle},
+      {CoinPackage_3, Kind::Sweet_Bundle},   {CoinPackage_4, Kind::VIP_Bundle},
+      {CoinPackage_5, Kind::VVIP_Bundle},    {StepPackage_1, Kind::StepSalePack_1},
+      {StepPackage_2, Kind::StepSalePack_2}, {StepPackage_3, Kind::StepSalePack_3},
+      {StepPackage_4, Kind::StepSalePack_4}, {StepPackage_5, Kind::StepSalePack_5}};
   return kKinds.contains(product) ? std::optional(kKinds.at(product)) : std::nullopt;
 }
 
@@ -34,7 +35,8 @@ void ItemsShopCoinPackage::Awake() {
   if (ownButton_) ShopWidgets::OnPress(*this, "Buy", {this, &ItemsShopCoinPackage::OnPressPurchaseButton});
 }
 
-void ItemsShopCoinPackage::SetToNormalPackage(const ShopCoinPackageData* data, PurchaseTypeOfPopup purchaseTypeOfPopup) {
+void ItemsShopCoinPackage::SetToNormalPackage(const ShopCoinPackageData* data,
+                                              PurchaseTypeOfPopup purchaseTypeOfPopup) {
   _coinPackageData = data;
   SetActive(object(), data != nullptr);
   if (!data) return;
@@ -62,7 +64,9 @@ void ItemsShopCoinPackage::ShowRewards() {
   }
 }
 
-void ItemsShopCoinPackage::SetBadge() { SetActive(Find("BestValue"), _coinPackageData && _coinPackageData->BestValueBadge); }
+void ItemsShopCoinPackage::SetBadge() {
+  SetActive(Find("BestValue"), _coinPackageData && _coinPackageData->BestValueBadge);
+}
 
 StoreProductType ItemsShopCoinPackage::GetCurrentProductType() const {
   if (!_coinPackageData) return StoreProductType::None;
@@ -76,8 +80,8 @@ StoreProductType ItemsShopCoinPackage::GetCurrentProductType() const {
 void ItemsShopCoinPackage::UpdatePrice() {
   if (!_coinPackageData) return;
   const StoreProductType product = GetCurrentProductType();
-  const float listed =
-      _coinPackageData->GetPrice(product != _coinPackageData->ProductType, PlayerDataManager::Instance()._currentSalePrice);
+  const float listed = _coinPackageData->GetPrice(product != _coinPackageData->ProductType,
+                                                  PlayerDataManager::Instance()._currentSalePrice);
   ShopWidgets::ShowPrice(Require<Button>("Buy"), product, listed);
 }
 
@@ -105,7 +109,8 @@ void ItemsShopCoinPackage::OnPurchaseSuccess(const PurchaseNotice& notice) {
 }
 
 void ItemsShopCoinPackage::SendPurchaseSuccessAppEvents(const PurchaseNotice& notice) {
-  if (const auto kind = ReportedKindOf(_coinPackageData->ProductType)) AppEventManager::m_TempBox.coinProductType = *kind;
+  if (const auto kind = ReportedKindOf(_coinPackageData->ProductType))
+    AppEventManager::m_TempBox.coinProductType = *kind;
   funnel_.Confirmed(notice, FizzgroveAppEventConsts::EarnedSourceCoinStore);
 }
 

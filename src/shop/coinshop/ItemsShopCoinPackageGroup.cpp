@@ -22,7 +22,8 @@ void ItemsShopCoinPackageGroup::InitializePackages() {
   for (int index = 0; order.size() < _shopCoinPackages.size(); ++index) {
     if (index != first && index != second) order.push_back(index);
   }
-  for (size_t card = 0; card < _shopCoinPackages.size(); ++card) InitializePackageUI(*_shopCoinPackages[card], order[card]);
+  for (size_t card = 0; card < _shopCoinPackages.size(); ++card)
+    InitializePackageUI(*_shopCoinPackages[card], order[card]);
 }
 
 void ItemsShopCoinPackageGroup::InitializePackageUI(ItemsShopCoinPackage& card, int index) {

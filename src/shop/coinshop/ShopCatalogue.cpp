@@ -23,8 +23,11 @@ std::vector<RewardItemData> Boosters(int each, int candyPacks) {
 }
 
 std::vector<RewardItemData> StarterBoosters() {
-  return {
-      {Item::BoosterHBomb, 1}, {Item::BoosterVBomb, 1}, {Item::None, 0}, {Item::BoosterCandyPack, 1}, {Item::BoosterHammer, 1}};
+  return {{Item::BoosterHBomb, 1},
+          {Item::BoosterVBomb, 1},
+          {Item::None, 0},
+          {Item::BoosterCandyPack, 1},
+          {Item::BoosterHammer, 1}};
 }
 
 // The key in the coin table of a coin pack or one of its variants.
@@ -52,8 +55,10 @@ const std::array<ShopCoinPackageData, 5> ShopPackageDataConst::PackageData = {{
      CoinPackage_5, CoinPackage_5_20, 47.99f, CoinPackage_5_50, 29.99f},
 }};
 // clang-format on
-const ShopCoinPackageData ShopPackageDataConst::StarterPackData = {"Starter Pack", 20, StarterBoosters(), 1.99f, 0, true, StarterPack};
-const ShopCoinPackageData ShopPackageDataConst::HiddenStarterPackData = {"Hidden Starter Pack", 10, StarterBoosters(), 0.99f, 0, true, HiddenStarterPack};
+const ShopCoinPackageData ShopPackageDataConst::StarterPackData = {
+    "Starter Pack", 20, StarterBoosters(), 1.99f, 0, true, StarterPack};
+const ShopCoinPackageData ShopPackageDataConst::HiddenStarterPackData = {
+    "Hidden Starter Pack", 10, StarterBoosters(), 0.99f, 0, true, HiddenStarterPack};
 
 float ShopCoinPackageData::GetPrice(bool isDiscountingPrice, int discountAmount) const {
   if (!isDiscountingPrice) return PriceDollar;

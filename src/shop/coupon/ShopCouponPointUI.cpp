@@ -41,7 +41,9 @@ void ShopCouponPointUI::UpdateUI() {
   SetCouponPointUI(BarValueOf(Points()), Points());
 }
 
-void ShopCouponPointUI::UpdateCouponButtonState() { ShowCouponOf(*this, PlayerDataManager::Instance()._currentSalePrice); }
+void ShopCouponPointUI::UpdateCouponButtonState() {
+  ShowCouponOf(*this, PlayerDataManager::Instance()._currentSalePrice);
+}
 
 void ShopCouponPointUI::SetCouponPointUI(float barValue, int points) {
   Require<Image>("Bar/Fill")->fillAmount = barValue;
@@ -65,7 +67,8 @@ void ShopCouponPointUI::ResetCouponPoint() {
 void ShopCouponPointUI::PlayCouponPointSliderEffect() {
   const float from = _couponPointSlider->fillAmount;
   SetCouponPointUI(BarValueOf(Points()), Points());
-  Tweens::Value(this, from, BarValueOf(Points()), kFillSeconds, [this](float value) { _couponPointSlider->fillAmount = value; })
+  Tweens::Value(this, from, BarValueOf(Points()), kFillSeconds,
+                [this](float value) { _couponPointSlider->fillAmount = value; })
       .SetEase(Ease::Linear)
       .OnComplete({this, &ShopCouponPointUI::OnBarFilled});
 }

@@ -5,7 +5,8 @@ namespace Fizzgrove {
 using enum BoosterType;
 using Consts = InGameItemStoreDataConsts;
 
-const Consts::Packs Consts::ListHammerStore = {{{Hammer, 7, 1, 8, 0}, {Hammer, 11, 2, 14, 14}, {Hammer, 12, 3, 20, 20}}};
+const Consts::Packs Consts::ListHammerStore = {
+    {{Hammer, 7, 1, 8, 0}, {Hammer, 11, 2, 14, 14}, {Hammer, 12, 3, 20, 20}}};
 const Consts::Packs Consts::ListCandyPackStore = {
     {{CandyPack, 8, 1, 25, 0}, {CandyPack, 15, 2, 45, 14}, {CandyPack, 16, 3, 69, 20}}};
 const Consts::Packs Consts::ListHBombStore = {{{HBomb, 25, 1, 8, 0}, {HBomb, 26, 2, 14, 14}, {HBomb, 27, 3, 20, 20}}};

@@ -21,7 +21,8 @@ void ItemsShopEtcPackage::SetData(const ShopCoinPackageData& coinPackageData, St
 }
 
 void ItemsShopEtcPackage::OnPressPurchaseButton() {
-  if (PurchaseFlow::Start(productType, {}, {this, &ItemsShopEtcPackage::OnPurchaseSuccess}, PurchaseFlow::ShowFailure)) {
+  if (PurchaseFlow::Start(productType, {}, {this, &ItemsShopEtcPackage::OnPurchaseSuccess},
+                          PurchaseFlow::ShowFailure)) {
     funnel_.ButtonClicked();
   }
 }

@@ -33,7 +33,8 @@ void PackPopup::AddReward(ServerItemIndex item, int count) {
 
 void PackPopup::OnPressButtonBuy() {
   funnel.ButtonClicked();
-  PurchaseFlow::Start(storeProductType, grant, {this, &PackPopup::OnPurchaseSuccess}, {this, &PackPopup::OnPurchaseFailed});
+  PurchaseFlow::Start(storeProductType, grant, {this, &PackPopup::OnPurchaseSuccess},
+                      {this, &PackPopup::OnPurchaseFailed});
 }
 
 void PackPopup::OnPurchaseSuccess(const PurchaseNotice& notice) {
@@ -46,6 +47,8 @@ void PackPopup::OnEventClose() {
   funnel.Closed();
 }
 
-void PackPopup::SendAppEventPurchaseFunnel(int beforeCoin, PurchaseReachedStep step) { funnel.Conversion(beforeCoin, step); }
+void PackPopup::SendAppEventPurchaseFunnel(int beforeCoin, PurchaseReachedStep step) {
+  funnel.Conversion(beforeCoin, step);
+}
 
 }  // namespace Fizzgrove

@@ -29,8 +29,10 @@ const PackKind* KindOf(BoosterPackType type) {
   constexpr PackKind kSeason2{Screen::BoosterSeasonalEventPack2, Reported::BoosterSeasonalEventPack2,
                               Product::BoosterChristmasEventPack2, Item::None};
   static const std::map<BoosterPackType, PackKind> kKinds = {
-      {CandyPack, {Screen::BoosterPackBomb, Reported::BoosterPackBomb, Product::BoosterPackBomb, Item::BoosterCandyPack}},
-      {Hammer, {Screen::BoosterPackHammer, Reported::BoosterPackHammer, Product::BoosterPackHammer, Item::BoosterHammer}},
+      {CandyPack,
+       {Screen::BoosterPackBomb, Reported::BoosterPackBomb, Product::BoosterPackBomb, Item::BoosterCandyPack}},
+      {Hammer,
+       {Screen::BoosterPackHammer, Reported::BoosterPackHammer, Product::BoosterPackHammer, Item::BoosterHammer}},
       {HBomb, {Screen::BoosterPackHBomb, Reported::BoosterPackHBomb, Product::BoosterPackHBomb, Item::BoosterHBomb}},
       {VBomb, {Screen::BoosterPackVBomb, Reported::BoosterPackVBomb, Product::BoosterPackVBomb, Item::BoosterVBomb}},
       {ChristmasPack_1, kSeason1},
@@ -61,7 +63,8 @@ void PopupBoosterPack::Start() {
   }
   earnedSource = FizzgroveAppEventConsts::EarnedSourceBoosterPack;
   grant.boosterPack = boosterPackType;
-  if (rewardBoosterType != ServerItemIndex::None && rewardBoosterCount > 0) AddReward(rewardBoosterType, rewardBoosterCount);
+  if (rewardBoosterType != ServerItemIndex::None && rewardBoosterCount > 0)
+    AddReward(rewardBoosterType, rewardBoosterCount);
   PackPopup::Start();
 }
 

@@ -4,8 +4,8 @@
 #include "data/ZNTimer.h"
 #include "frame/SoundSFX.h"
 #include "frame/texts/LocalizingStringManager.h"
-#include "ui/widgets/TweenTextExtensions.h"
 #include "shop/ShopWidgets.h"
+#include "ui/widgets/TweenTextExtensions.h"
 
 namespace Fizzgrove {
 namespace {

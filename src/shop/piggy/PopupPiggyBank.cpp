@@ -53,7 +53,9 @@ void PopupPiggyBank::ShowCoins() {
   SetActive(Find("FullPig"), IsFull());
 }
 
-void PopupPiggyBank::ChangeEx() { Require<Text>("Explanation")->SetText(Localized(IsFull() ? "PIGGY_BREAK" : "PIGGY_COLLECT")); }
+void PopupPiggyBank::ChangeEx() {
+  Require<Text>("Explanation")->SetText(Localized(IsFull() ? "PIGGY_BREAK" : "PIGGY_COLLECT"));
+}
 
 void PopupPiggyBank::OnEventOK() {
   if (BankCoins() < kLeastCoinsToBuy) return OnEventClose();
