@@ -14,39 +14,37 @@ struct GoalCode {
   std::string_view variants = {};  // Further codes that read as this kind.
 };
 
-using enum CollectBlockType;
-
 constexpr GoalCode kGoalCodes[] = {
-    {NormalRed, "N1"},
-    {NormalOrange, "N2"},
-    {NormalYellow, "N3"},
-    {NormalGreen, "N4"},
-    {NormalBlue, "N5"},
-    {NormalPurple, "N6"},
-    {RescueGingerMan, "RB"},
-    {BringDown, "N0D"},
-    {RockCandy, "B", "B1 B2"},
-    {Crow, "O4"},
-    {RescueFriend, "O5"},
-    {Crunky, "O2", "O2.1 O2.2 O2.3"},
-    {ChocolateJail, "O1"},
-    {Jelly, "J"},
-    {Chameleon, "N0R"},
-    {PastryBag, "O6"},
-    {MagicalCrow, "O7"},
-    {MakeSimpleBomb, "N0B"},
-    {MakeHBomb, "N0H"},
-    {MakeVBomb, "N0V"},
-    {MakeCandyChip, "N0L"},
-    {MakeRainbowChip, "N0W"},
-    {DiggingCandy, "O8"},
-    {DiggingTreasure_G3, "O8.3"},
-    {DiggingTreasure_G2, "O8.2"},
-    {DiggingTreasure_G1, "O8.1"},
-    {OreoCracker, "N0O"},
-    {CarbonatedDrink, "O11", "O11.1 O11.2 O11.3 O11.4 O11.5 O11.6"},
-    {PocketCandy, "N0P"},
-    {NumberChocolate, "O13", "O13.0 O13.1 O13.2 O13.3 O13.4 O13.5 O13.6"},
+    {CollectBlockType::NormalRed, "N1"},
+    {CollectBlockType::NormalOrange, "N2"},
+    {CollectBlockType::NormalYellow, "N3"},
+    {CollectBlockType::NormalGreen, "N4"},
+    {CollectBlockType::NormalBlue, "N5"},
+    {CollectBlockType::NormalPurple, "N6"},
+    {CollectBlockType::RescueGingerMan, "RB"},
+    {CollectBlockType::BringDown, "N0D"},
+    {CollectBlockType::RockCandy, "B", "B1 B2"},
+    {CollectBlockType::Crow, "O4"},
+    {CollectBlockType::RescueFriend, "O5"},
+    {CollectBlockType::Crunky, "O2", "O2.1 O2.2 O2.3"},
+    {CollectBlockType::ChocolateJail, "O1"},
+    {CollectBlockType::Jelly, "J"},
+    {CollectBlockType::Chameleon, "N0R"},
+    {CollectBlockType::PastryBag, "O6"},
+    {CollectBlockType::MagicalCrow, "O7"},
+    {CollectBlockType::MakeSimpleBomb, "N0B"},
+    {CollectBlockType::MakeHBomb, "N0H"},
+    {CollectBlockType::MakeVBomb, "N0V"},
+    {CollectBlockType::MakeCandyChip, "N0L"},
+    {CollectBlockType::MakeRainbowChip, "N0W"},
+    {CollectBlockType::DiggingCandy, "O8"},
+    {CollectBlockType::DiggingTreasure_G3, "O8.3"},
+    {CollectBlockType::DiggingTreasure_G2, "O8.2"},
+    {CollectBlockType::DiggingTreasure_G1, "O8.1"},
+    {CollectBlockType::OreoCracker, "N0O"},
+    {CollectBlockType::CarbonatedDrink, "O11", "O11.1 O11.2 O11.3 O11.4 O11.5 O11.6"},
+    {CollectBlockType::PocketCandy, "N0P"},
+    {CollectBlockType::NumberChocolate, "O13", "O13.0 O13.1 O13.2 O13.3 O13.4 O13.5 O13.6"},
 };
 
 bool Reads(const GoalCode& goal, std::string_view code) {
@@ -62,7 +60,7 @@ std::string MapDataCollectBlock::GetJsonFormat() const {
 
 CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_view code) {
   const auto* goal = std::ranges::find_if(kGoalCodes, [code](const GoalCode& each) { return Reads(each, code); });
-  return goal == std::end(kGoalCodes) ? Null : goal->type;
+  return goal == std::end(kGoalCodes) ? CollectBlockType::Null : goal->type;
 }
 
 std::string MapDataCollectBlock::CollectBlockTypePrimitive(CollectBlockType type) {

@@ -14,7 +14,7 @@ void UITweenScale::Configure(const Properties& properties) {
 void UITweenScale::OnEnable() {
   sequence_ = Tweens::Sequence(this);
   for (int wobble = 0; wobble < internalLoopCount; ++wobble) {
-    for (const Vec2 scale : {scaleOrigin + scaleDiff, scaleOrigin - scaleDiff, scaleOrigin}) {
+    for (const Vec2& scale : {scaleOrigin + scaleDiff, scaleOrigin - scaleDiff, scaleOrigin}) {
       sequence_.Append(Tweens::Scale(object(), scale, duration));
     }
     sequence_.AppendInterval(2.5f * duration);

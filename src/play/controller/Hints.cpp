@@ -8,7 +8,7 @@ namespace Fizzgrove {
 
 namespace {
 
-constexpr float kSettleSeconds = 0.5f;
+constexpr float kHintSettleSeconds = 0.5f;
 constexpr float kIdleSeconds = 7;
 constexpr int kPlainMatchWeight = 3;
 constexpr int kTwoLineBombsProduct = 25;
@@ -76,7 +76,7 @@ std::vector<BoardPosition> CellsOfHint(const Move& move) {
 Routine GameMain::ShowingHintRoutine() {
   int hintOrder = 0;
   for (;;) {
-    co_await Utils::WaitFor([this] { return CanIWait(); }, kSettleSeconds);
+    co_await Utils::WaitFor([this] { return CanIWait(); }, kHintSettleSeconds);
     float idleSeconds = 0;
     for (; CanIWait() && idleSeconds < kIdleSeconds; idleSeconds += Time::Delta()) co_await NextFrame();
     if (idleSeconds >= kIdleSeconds && CanIWait() && hintOrder < eventCount) {
