@@ -98,7 +98,12 @@ std::size_t JsonFields::BeginArray(std::size_t size) {
 
 Node* JsonFields::Member(std::string_view name) {
   if (!reading_) return &(*node_)[std::string(name)];
-  const auto found = node_->find(name);
+  auto found = node_->find(name);
+  if (found == node_->end()) {
+    // Servers are loose about letter case.
+    const std::string lowerName = Strings::Lower(name);
+    for (found = node_->begin(); found != node_->end() && Strings::Lower(found.key()) != lowerName;) ++found;
+  }
   return found == node_->end() || found->is_null() ? nullptr : &*found;
 }
 

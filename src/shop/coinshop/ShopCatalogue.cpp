@@ -9,7 +9,7 @@
 namespace Fizzgrove {
 namespace {
 
-using enum StoreProductType;
+using Product = StoreProductType;
 using Item = ServerItemIndex;
 
 constexpr int kCoinPackCount = 5;
@@ -44,21 +44,21 @@ std::optional<int> CoinKeyOf(StoreProductType product) {
 // clang-format off
 const std::array<ShopCoinPackageData, 5> ShopPackageDataConst::PackageData = {{
     {"Sale Bundle",     50, Boosters(2, 1),    6.99f,   5, false,
-     CoinPackage_1, CoinPackage_1_20,  5.59f, CoinPackage_1_50,  3.49f},
+     Product::CoinPackage_1, Product::CoinPackage_1_20,  5.59f, Product::CoinPackage_1_50,  3.49f},
     {"Special Bundle",  80, Boosters(3, 3),   11.99f,  12, false,
-     CoinPackage_2, CoinPackage_2_20,  9.59f, CoinPackage_2_50,  5.99f},
+     Product::CoinPackage_2, Product::CoinPackage_2_20,  9.59f, Product::CoinPackage_2_50,  5.99f},
     {"Booster Bundle", 260, Boosters(5, 5),   29.99f,  40, false,
-     CoinPackage_3, CoinPackage_3_20, 23.99f, CoinPackage_3_50, 14.99f},
+     Product::CoinPackage_3, Product::CoinPackage_3_20, 23.99f, Product::CoinPackage_3_50, 14.99f},
     {"VIP Bundle",     450, Boosters(8, 10),  49.99f,  65, false,
-     CoinPackage_4, CoinPackage_4_20, 39.99f, CoinPackage_4_50, 24.99f},
+     Product::CoinPackage_4, Product::CoinPackage_4_20, 39.99f, Product::CoinPackage_4_50, 24.99f},
     {"VVIP Bundle",    600, Boosters(15, 15), 59.99f, 100, false,
-     CoinPackage_5, CoinPackage_5_20, 47.99f, CoinPackage_5_50, 29.99f},
+     Product::CoinPackage_5, Product::CoinPackage_5_20, 47.99f, Product::CoinPackage_5_50, 29.99f},
 }};
 // clang-format on
 const ShopCoinPackageData ShopPackageDataConst::StarterPackData = {
-    "Starter Pack", 20, StarterBoosters(), 1.99f, 0, true, StarterPack};
+    "Starter Pack", 20, StarterBoosters(), 1.99f, 0, true, Product::StarterPack};
 const ShopCoinPackageData ShopPackageDataConst::HiddenStarterPackData = {
-    "Hidden Starter Pack", 10, StarterBoosters(), 0.99f, 0, true, HiddenStarterPack};
+    "Hidden Starter Pack", 10, StarterBoosters(), 0.99f, 0, true, Product::HiddenStarterPack};
 
 float ShopCoinPackageData::GetPrice(bool isDiscountingPrice, int discountAmount) const {
   if (!isDiscountingPrice) return PriceDollar;
@@ -96,8 +96,8 @@ int ShopCoinPackageUtils::GetMoreExpensivePackage(std::span<const float> priceLi
 }
 
 const ShopCoinPackageData* ShopCatalogue::PackageOf(StoreProductType product) {
-  if (product == StarterPack) return &ShopPackageDataConst::StarterPackData;
-  if (product == HiddenStarterPack) return &ShopPackageDataConst::HiddenStarterPackData;
+  if (product == Product::StarterPack) return &ShopPackageDataConst::StarterPackData;
+  if (product == Product::HiddenStarterPack) return &ShopPackageDataConst::HiddenStarterPackData;
   const auto& packages = ShopPackageDataConst::PackageData;
   const auto found = std::ranges::find_if(packages, [product](const ShopCoinPackageData& package) {
     return product == package.ProductType || product == package.ProductTypeFor20Discount ||
@@ -120,8 +120,8 @@ std::string ShopCatalogue::TitleKeyOf(StoreProductType product) {
     return "PRODUCT_" + Strings::Upper(Strings::Replace(package->Name, " ", "_"));
   }
   if (CoinKeyOf(product)) return "PRODUCT_COINS";
-  if (product == NoAds || product == HiddenNoAds) return "PRODUCT_NO_ADS";
-  return product == Piggy_Bank ? "PRODUCT_PIGGY_BANK" : "PRODUCT_PACK";
+  if (product == Product::NoAds || product == Product::HiddenNoAds) return "PRODUCT_NO_ADS";
+  return product == Product::Piggy_Bank ? "PRODUCT_PIGGY_BANK" : "PRODUCT_PACK";
 }
 
 }  // namespace Fizzgrove

@@ -2,15 +2,17 @@
 
 namespace Fizzgrove {
 
-using enum BoosterType;
 using Consts = InGameItemStoreDataConsts;
 
 const Consts::Packs Consts::ListHammerStore = {
-    {{Hammer, 7, 1, 8, 0}, {Hammer, 11, 2, 14, 14}, {Hammer, 12, 3, 20, 20}}};
-const Consts::Packs Consts::ListCandyPackStore = {
-    {{CandyPack, 8, 1, 25, 0}, {CandyPack, 15, 2, 45, 14}, {CandyPack, 16, 3, 69, 20}}};
-const Consts::Packs Consts::ListHBombStore = {{{HBomb, 25, 1, 8, 0}, {HBomb, 26, 2, 14, 14}, {HBomb, 27, 3, 20, 20}}};
-const Consts::Packs Consts::ListVBombStore = {{{VBomb, 29, 1, 8, 0}, {VBomb, 30, 2, 14, 14}, {VBomb, 31, 3, 20, 20}}};
+    {{BoosterType::Hammer, 7, 1, 8, 0}, {BoosterType::Hammer, 11, 2, 14, 14}, {BoosterType::Hammer, 12, 3, 20, 20}}};
+const Consts::Packs Consts::ListCandyPackStore = {{{BoosterType::CandyPack, 8, 1, 25, 0},
+                                                   {BoosterType::CandyPack, 15, 2, 45, 14},
+                                                   {BoosterType::CandyPack, 16, 3, 69, 20}}};
+const Consts::Packs Consts::ListHBombStore = {
+    {{BoosterType::HBomb, 25, 1, 8, 0}, {BoosterType::HBomb, 26, 2, 14, 14}, {BoosterType::HBomb, 27, 3, 20, 20}}};
+const Consts::Packs Consts::ListVBombStore = {
+    {{BoosterType::VBomb, 29, 1, 8, 0}, {BoosterType::VBomb, 30, 2, 14, 14}, {BoosterType::VBomb, 31, 3, 20, 20}}};
 
 std::optional<Consts::Shelf> Consts::TryGetItemDataForShop(BoosterType boosterType) {
   const std::pair<const Packs&, std::string> shelves[] = {{ListHammerStore, "POPUP_BOOSTER_STORE_HAMMER"},

@@ -1,0 +1,173 @@
+#include "data/PlayerDataManager.h"
+#include "lobby/SceneLobby.h"
+#include "net/GameDataLoadManager.h"
+#include "net/LocalDataManager.h"
+#include "net/NetworkManager.h"
+#include "net/ServerDataTable.h"
+#include "support/GameTest.h"
+#include "support/LobbyVerbs.h"
+
+namespace Fizzgrove {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kBuiltInCoins = 50;
+
+int FirstPackCoins() { return ServerDataTable::Instance().m_dicTableCoin.at(0).coin; }
+
+class TableSyncTest : public GameTest {
+ protected:
+  void ServeCoins(int coins) {
+    Files::Write(Server().TablesDir() / "coin.json", fmt::format(R"([{{"lid":1,"coin":{},"price":4.99}}])", coins));
+  }
+  void ServeLevelLimit(int limit) {
+    Files::Write(Server().TablesDir() / "option.json",
+                 fmt::format(R"([{{"option_id":"MAX_LEVEL","option_value":"{}"}}])", limit));
+  }
+
+  void Sync() {
+    game.Start();
+    game.Step(2);
+    game.Until([] { return !NetworkManager::Instance().IsWaiting(); }, "the end of the sync");
+  }
+  void RunAndExpectCoins(int coins) {
+    RunGame([&] {
+      Sync();
+      EXPECT_EQ(FirstPackCoins(), coins);
+    });
+  }
+
+  std::vector<std::string> TableRequests() {
+    std::vector<std::string> lists;
+    for (const auto& request : Server().Requests("game_data")) {
+      if (request.fields.at("patch") == "0") lists.push_back(request.fields.at("data_info"));
+    }
+    return lists;
+  }
+};
+
+TEST_F(TableSyncTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
+  ServeCoins(51);
+  RunAndExpectCoins(51);
+  RunAndExpectCoins(51);
+  ASSERT_EQ(TableRequests().size(), 1u);
+  EXPECT_EQ(Strings::Split(TableRequests()[0], ',').size(), 14u);
+
+  ServeCoins(52);
+  std::filesystem::remove(dataDir.Path() / "MapData.txt");
+  RunAndExpectCoins(52);
+  EXPECT_EQ(TableRequests().back(), "\"coin,map\"");
+}
+
+TEST_F(TableSyncTest, OpensslReadsATableFileWithTheKeyOfTheSettings) {
+  ServeCoins(51);
+  Sync();
+  const auto plain = dataDir.Path() / "plain.json";
+  const std::string command =
+      fmt::format("openssl enc -d -aes-256-ecb -a -A -K {} -in '{}' -out '{}'",
+                  Codec::ToHex(Settings::Text("tableKey")), (dataDir.Path() / "SpecCoin.txt").string(), plain.string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_THAT(*Files::Read(plain), HasSubstr(R"("coin":51,"price":4.99)"));
+}
+
+TEST_F(TableSyncTest, AFailedSyncKeepsTheLastGoodTablesAndIsMadeGoodLater) {
+  ServeCoins(51);
+  RunAndExpectCoins(51);
+  ServeCoins(52);
+  for (const char* mode : {"500", "garbage", "hang"}) {
+    for (const int requestsLetThrough : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{} after {}", mode, requestsLetThrough));
+      Server().Fail("game_data", mode, requestsLetThrough);
+      RunAndExpectCoins(51);
+    }
+  }
+  Server().Fail("game_data", "none");
+  RunAndExpectCoins(52);
+  Server().Stop();
+  RunAndExpectCoins(52);
+}
+
+TEST_F(TableSyncTest, ADamagedFileGivesWayToTheBuiltInCopyAndIsFetchedAgain) {
+  ServeCoins(51);
+  RunAndExpectCoins(51);
+  const auto file = dataDir.Path() / "SpecCoin.txt";
+  const std::string whole = *Files::Read(file);
+  for (const std::string& damaged :
+       {whole.substr(0, 61), whole.substr(0, 64), std::string(), std::string(whole).replace(4, 8, "AAAAAAAA")}) {
+    Files::Write(file, damaged);
+    game.options.offline = true;
+    RunAndExpectCoins(kBuiltInCoins);
+    game.options.offline = false;
+    RunAndExpectCoins(51);
+    EXPECT_EQ(TableRequests().back(), "\"coin\"");
+  }
+}
+
+TEST_F(TableSyncTest, ATableThatCouldNotBeWrittenIsNotMarkedCurrent) {
+  ServeCoins(51);
+  RunAndExpectCoins(51);
+  ServeCoins(52);
+  const auto file = dataDir.Path() / "SpecCoin.txt";
+  const std::string old = *Files::Read(file);
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "in the way");
+  RunAndExpectCoins(52);
+
+  std::filesystem::remove_all(file);
+  Files::Write(file, old);
+  RunAndExpectCoins(52);
+}
+
+class NewLevelsTest : public TableSyncTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewLevelsTest, APlayerWhoHadClearedEverythingIsToldAndMovedOn) {
+  ServeLevelLimit(20);
+  RunGame([&] {
+    Sync();
+    Prefs::Protected().SetInt("LocalGid", 20);
+    Prefs::Protected().SetBool("AllClearedLevel", true);
+  });
+  if (const bool duringSplash = GetParam(); duringSplash) {
+    ServeLevelLimit(40);
+  } else {
+    ReachLobby(game);
+    ServeLevelLimit(40);
+    GameDataLoadManager::Instance().StartLoadData();
+  }
+  game.Until("New Levels!");
+  EXPECT_EQ(PlayerDataManager::Instance().CurrentLevelNo, 21);
+  EXPECT_FALSE(PlayerDataManager::Instance().AllLevelCleared);
+
+  ReachLobby(game);
+  EXPECT_EQ(GameDataLoadManager::Instance().LobbyLoadedLevelBallCount, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringSplash, NewLevelsTest, testing::Bool());
+
+TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
+  Sync();
+  auto& tables = ServerDataTable::Instance();
+  tables.LoadTableSpecOption({{"SESSION_TIME_MINUTE", "7"}, {"CP_ENABLE", "1"}, {"TUTORIAL_LV_3", "77"}});
+  tables.LoadTableSpecOption({{"AD_REWARD_LEVEL", "soon"}, {"SpecialOfferView", "true"}});
+  EXPECT_EQ(tables.SessionTimeMinute, 7);
+  EXPECT_TRUE(tables.EnableMorvaneCrossPromotion);
+  EXPECT_EQ(tables.AD_REWARD_LEVEL, 0);
+  EXPECT_FALSE(tables.SpecialOfferView);
+  EXPECT_EQ(tables.GetTutorialIndex(77), 2);
+  EXPECT_EQ(tables.GetTutorialIndex(78), -1);
+}
+
+TEST_F(TableSyncTest, ServerTextsFallBackOnEnglishAndFillTheirTags) {
+  Sync();
+  LocalDataManager::SaveFile(false, "LangEN.txt",
+                             R"([{"lang_key": "GOAL", "lang_value": " Level [LEVEL]\\n[NAME][CURRENCY] "},
+                                                     {"lang_key": "GOAL", "lang_value": "second"}])");
+  auto& tables = ServerDataTable::Instance();
+  tables.LoadLangTableFromLocalFile();
+  EXPECT_EQ(tables.GetLangValueParam("GOAL", {.level = 7, .name = "[COIN]", .coin = 3}), "Level 7\n3[CURRENCY]");
+  EXPECT_EQ(tables.GetLangValue("UNKNOWN"), "");
+}
+
+}  // namespace
+}  // namespace Fizzgrove
