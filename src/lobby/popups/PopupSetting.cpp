@@ -10,10 +10,6 @@
 #include "play/GameMain.h"
 #include "shop/IAPManager.h"
 
-namespace engine::Application {
-void SetClipboard(std::string_view text);
-}
-
 namespace Fizzgrove {
 
 void PopupSetting::Awake() {
