@@ -7,9 +7,9 @@
 namespace Fizzgrove {
 namespace {
 
-constexpr std::array kBoardTexts = {&PacketGameMapData::board_data,      &PacketGameMapData::road,
-                                    &PacketGameMapData::drop,            &PacketGameMapData::drop_block_prob,
-                                    &PacketGameMapData::moving,          &PacketGameMapData::rotation,
+constexpr std::array kBoardTexts = {&PacketGameMapData::board_data, &PacketGameMapData::road,
+                                    &PacketGameMapData::drop,       &PacketGameMapData::drop_block_prob,
+                                    &PacketGameMapData::moving,     &PacketGameMapData::rotation,
                                     &PacketGameMapData::map_param};
 
 // Takes the built-in levels and damages them at random.
@@ -49,7 +49,8 @@ class DamagedLevelTest : public BoardTest {
   std::string Damage(std::string text) {
     static const auto kPieces = LevelText::Split(
         "0 1 4 8 9 -1 2147483647 99999999999 , , : . / - = \xff NULL GS| N9 N7H N0W N0D N0O N1C N0R E O1 O2.3 O3.6 O4 "
-        "O5 O6 O7 O9 O10 O12 O8.H3.B2 O11.6.H3 O13.0:1 :O1 :O6.9.9 :G :GS :DU :DL :DRL :RAIL00 :RAIL4403 :RAIL8916 :RB48 "
+        "O5 O6 O7 O9 O10 O12 O8.H3.B2 O11.6.H3 O13.0:1 :O1 :O6.9.9 :G :GS :DU :DL :DRL :RAIL00 :RAIL4403 :RAIL8916 "
+        ":RB48 "
         ":RB84 :RB12 :YARN.3 :YARN :YARN.9 :TN3 :TN9 :WH :WV :J :MK :B2 :BDS :BDE :RBN01.1 44:9C 88:3R 22:2C, 0880:99 "
         "0313:22, 08:80 Tutorial:0,0,0,1 Direction:3 Prob:0/0/0 GS|48=N0L-5:N0W-9, 48=E:N0D:N0O:zz",
         ' ');
@@ -72,7 +73,8 @@ TEST_F(DamagedLevelTest, TheBuiltInLevelsAreWrittenBackByteForByte) {
     EXPECT_EQ(built.GetParamJsonFormat(), header->map_mode) << gid;
     for (int i = 0; i < built.SubMapCount(); ++i) {
       const PacketGameMapData written(gid, i + 1, built.target, *built.listBoardData[i]);
-      for (const auto text : kBoardTexts) EXPECT_EQ(written.*text, *MapData::dicArrayServerMapData[gid][i].*text) << gid;
+      for (const auto text : kBoardTexts)
+        EXPECT_EQ(written.*text, *MapData::dicArrayServerMapData[gid][i].*text) << gid;
     }
   }
 }

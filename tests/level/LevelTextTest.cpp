@@ -33,10 +33,22 @@ class LevelTextTest : public testing::Test {
 };
 
 TEST_F(LevelTextTest, CellTokensAreWrittenAsTheyWereRead) {
-  for (const char* token :
-       {"0", "E", "R", "N1:G:J", "N3H:G", "N6V", "N2B", "N5C", "N0W", "N0D", "N0R", "N0O", "N0H", "N9", "R:O1:B2",
-        "O13.2:3", "O13.0:1:J", "O6", "O6:O6.2.1", "O6:DR:O6.0.3", "R:GS:DUL", "R:DL", "R:DDL", "R:RB24:B1", "R:MK:BDS",
-        "R:BDE", "R:RAIL45", "R:RAIL0012:SAFE:TN3", "R:RBN07", "R:RBN12.2:YARN.3:WH:WV", "R:YARN"}) {
+  for (const char* token : {"0",         "E",
+                            "R",         "N1:G:J",
+                            "N3H:G",     "N6V",
+                            "N2B",       "N5C",
+                            "N0W",       "N0D",
+                            "N0R",       "N0O",
+                            "N0H",       "N9",
+                            "R:O1:B2",   "O13.2:3",
+                            "O13.0:1:J", "O6",
+                            "O6:O6.2.1", "O6:DR:O6.0.3",
+                            "R:GS:DUL",  "R:DL",
+                            "R:DDL",     "R:RB24:B1",
+                            "R:MK:BDS",  "R:BDE",
+                            "R:RAIL45",  "R:RAIL0012:SAFE:TN3",
+                            "R:RBN07",   "R:RBN12.2:YARN.3:WH:WV",
+                            "R:YARN"}) {
     EXPECT_EQ(Rewritten(token), token);
   }
   EXPECT_EQ(log, "");
@@ -139,9 +151,11 @@ TEST_F(LevelTextTest, ShortAndEmptyFieldsKeepTheDefaults) {
 }
 
 TEST_F(LevelTextTest, Goals) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"N2:20,O2:12", "N2:20,O2:12"}, {"N1:10,,O4:5", "N1:10,O4:5"},           {"N1:10:3,J:1", "J:1"},
-      {"N3:abc,B2:14", "B2:14"},      {"J:1,J:2,J:3,J:4,J:5", "J:1,J:2,J:3,J:4"}};
+  const std::pair<const char*, const char*> kCases[] = {{"N2:20,O2:12", "N2:20,O2:12"},
+                                                        {"N1:10,,O4:5", "N1:10,O4:5"},
+                                                        {"N1:10:3,J:1", "J:1"},
+                                                        {"N3:abc,B2:14", "B2:14"},
+                                                        {"J:1,J:2,J:3,J:4,J:5", "J:1,J:2,J:3,J:4"}};
   MapData level;
   for (const auto& [text, written] : kCases) {
     level.ReadGoals(text);
@@ -150,7 +164,8 @@ TEST_F(LevelTextTest, Goals) {
 
   for (int number = 0; number < kCollectBlockTypeCount; ++number) {
     const auto kind = static_cast<CollectBlockType>(number);
-    const auto read = MapDataCollectBlock::GetCollectBlockTypeFromString(MapDataCollectBlock::CollectBlockTypePrimitive(kind));
+    const auto read =
+        MapDataCollectBlock::GetCollectBlockTypeFromString(MapDataCollectBlock::CollectBlockTypePrimitive(kind));
     EXPECT_EQ(read, kind == CollectBlockType::MarzipathConnect ? CollectBlockType::NormalRed : kind);
   }
   EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString("O11.4"), CollectBlockType::CarbonatedDrink);

@@ -44,7 +44,8 @@ TEST(MapDataTest, BuildsALevelFromTheRowsThatBelongToIt) {
   EXPECT_EQ(MapData(46).moveCount, 20);
   EXPECT_EQ(Marks(MapData(1)), std::vector({11, 13}));
   EXPECT_EQ(MapData(7).gid, 1) << "an unknown level keeps the defaults";
-  EXPECT_EQ(MapData(46).CurrentMapBoardData()->dicGeneratorDropBlock.size(), 9u) << "a level without boards still plays";
+  EXPECT_EQ(MapData(46).CurrentMapBoardData()->dicGeneratorDropBlock.size(), 9u)
+      << "a level without boards still plays";
 }
 
 TEST(MapDataTest, PastingShowsTheCopyInTheEditorAndLeavesTheTablesAlone) {
@@ -82,7 +83,8 @@ TEST(MapDataTest, FirstColouringMakesNoMatchAndKeepsFixedCells) {
       const auto same = [&, x = x, y = y](int dx, int dy) {
         return board.chips(x, y) >= 0 && board.chips.ValueOr(x + dx, y + dy, -1) == board.chips(x, y);
       };
-      ASSERT_FALSE((same(1, 0) && same(2, 0)) || (same(0, 1) && same(0, 2)) || (same(1, 0) && same(0, 1) && same(1, 1)));
+      ASSERT_FALSE((same(1, 0) && same(2, 0)) || (same(0, 1) && same(0, 2)) ||
+                   (same(1, 0) && same(0, 1) && same(1, 1)));
     }
   }
 }
@@ -125,7 +127,8 @@ TEST(MapDataTest, BringDownWeightsOfZeroPickTheFirstKind) {
 
 TEST(MapDataTest, AnAddedColourJoinsTheWeightedDropsThatLackIt) {
   MapBoardData board;
-  for (int color = 0; color < 5; ++color) board.SetGeneratorSpecialDropBlock({0, 8}, color, fmt::format("N{}", color + 1), 10);
+  for (int color = 0; color < 5; ++color)
+    board.SetGeneratorSpecialDropBlock({0, 8}, color, fmt::format("N{}", color + 1), 10);
   auto live = board.dicGeneratorSpecialDropBlock;
   live[{0, 8}].SumWeights();
   board.InitForGamePlay();

@@ -10,6 +10,7 @@
 #include "net/LevelRows.h"
 #include "play/GameMain.h"
 #include "support/BoardVerbs.h"
+#include "support/Bot.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -23,8 +24,9 @@ namespace Fizzgrove {
 //   ExpectBoard({"E  E   E",
 //                "N2 N4  N3"});
 //
-// Rows run from the top and hold the cell tokens of the level text; the last row's first cell is (0, 0). Nothing refills
-// the board unless a cell has ":G", and a board without a move is left as it is. A level without goals is never won.
+// Rows run from the top and hold the cell tokens of the level text; the last row's first cell is (0, 0). Nothing
+// refills the board unless a cell has ":G", and a board without a move is left as it is. A level without goals is never
+// won.
 class BoardTest : public GameTest {
  protected:
   using Rows = std::vector<std::string>;
@@ -50,7 +52,7 @@ class BoardTest : public GameTest {
   void Swap(BoardPosition from, BoardPosition to);
   void TapCell(BoardPosition cell);
   // The swipe alone, to look at what follows.
-  void BeginSwap(BoardPosition from, BoardPosition to) { BoardVerbs::Swipe(game, from, to); }
+  void BeginSwap(BoardPosition from, BoardPosition to) { Bot(game).Swipe(from, to); }
   // Hits a cell as a special would, in a board event of its own, and waits.
   void Crush(BoardPosition cell, int color = Chip::kNoColor);
   void Settle() { BoardVerbs::WaitUntilAtRest(game); }

@@ -7,21 +7,17 @@
 #include "level/MapData.h"
 #include "level/format/LevelText.h"
 #include "play/GameMain.h"
+#include "support/Bot.h"
 
 namespace Fizzgrove::BoardVerbs {
 namespace {
 
 // Longer than any pause within a turn, such as that of a jail that breaks.
 constexpr float kQuietSeconds = 0.7f;
-constexpr int kSwipeFrames = 2;
 
 BoardManager& LiveBoard() {
   if (!BoardManager::main || !BoardManager::main->slotGroup) throw DriveError("no level is being played");
   return *BoardManager::main;
-}
-
-Vec2 ScreenPointOf(BoardPosition cell) {
-  return Camera::Main()->WorldToScreen(LiveBoard().GetSlotPosition(cell.x, cell.y));
 }
 
 std::string DescribeChip(Ref<Chip> chip) {
@@ -44,7 +40,8 @@ bool IsQuiet() {
   if (!game->CanIWait() || game->flyingWingCount > 0 || !game->IsCompletedThrowCollectItem()) return false;
   if (game->isGameResult) return true;
   return game->isPlaying && game->isTurnResultEnd && !game->isLockDrop && !game->isFirstBoardSetting &&
-         !game->IsMovingNextMap && !BoardManager::main->isProcessDigBoard && Slot::isFirstJellyComplete;
+         !game->doingStartCameraTween && !game->IsMovingNextMap && !BoardManager::main->isProcessDigBoard &&
+         Slot::isFirstJellyComplete;
 }
 
 std::string DescribeBoard() {
@@ -65,7 +62,8 @@ std::vector<BoardPosition> ReadCells(const Driver::Arguments& arguments, size_t 
   if (arguments.size() != 2 * count) throw DriveError(fmt::format("{} numbers are needed", 2 * count));
   std::vector<BoardPosition> cells;
   for (size_t i = 0; i < arguments.size(); i += 2) {
-    cells.emplace_back(LevelText::ParseInt(arguments[i]).value_or(-1), LevelText::ParseInt(arguments[i + 1]).value_or(-1));
+    cells.emplace_back(LevelText::ParseInt(arguments[i]).value_or(-1),
+                       LevelText::ParseInt(arguments[i + 1]).value_or(-1));
     if (!LiveBoard().GetSlot(cells.back())) {
       throw DriveError(fmt::format("the board has no cell {} {}", arguments[i], arguments[i + 1]));
     }
@@ -77,7 +75,7 @@ const Driver::Verb kBoard("board", [](Driver&, const Driver::Arguments&) { retur
 
 const Driver::Verb kSwap("swap", [](Driver& driver, const Driver::Arguments& arguments) {
   const auto cells = ReadCells(arguments, 2);
-  Swipe(driver, cells[0], cells[1]);
+  Bot(driver).Swipe(cells[0], cells[1]);
   WaitUntilAtRest(driver);
   return std::string();
 });
@@ -113,10 +111,6 @@ void WaitUntilAtRest(Driver& driver) {
                "the board to come to rest");
 }
 
-void Swipe(Driver& driver, BoardPosition from, BoardPosition to) {
-  driver.Drag(ScreenPointOf(from), ScreenPointOf(to), kSwipeFrames);
-}
-
-void TapCell(Driver& driver, BoardPosition cell) { driver.Tap(ScreenPointOf(cell)); }
+void TapCell(Driver& driver, BoardPosition cell) { driver.Tap(Bot::ScreenPointOf(cell)); }
 
 }  // namespace Fizzgrove::BoardVerbs

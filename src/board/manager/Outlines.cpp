@@ -9,7 +9,6 @@
 namespace Fizzgrove {
 namespace {
 
-using enum BoardOutlineType;
 using Corners = Grid<BoardOutlineType>;
 
 constexpr float kHalfCell = BoardManager::slotoffset / 2;
@@ -23,11 +22,16 @@ constexpr float kCursorReturnSeconds = 0.74f;
 constexpr float kCursorPauseSeconds = 0.2f;
 
 // By the cells around a corner: 1 upper left, 2 upper right, 4 lower left, 8 lower right.
-constexpr BoardOutlineType kPieceByCells[] = {Null,    RoundRB, RoundLB, HB, RoundRT, VR, LT_RB, LT,
-                                              RoundLT, RT_LB,   VL,      RT, HT,      LB, RB,    Null};
+BoardOutlineType PieceForCells(int cells) {
+  using enum BoardOutlineType;
+  constexpr std::array kPieces = {Null,    RoundRB, RoundLB, HB, RoundRT, VR, LT_RB, LT,
+                                  RoundLT, RT_LB,   VL,      RT, HT,      LB, RB,    Null};
+  return kPieces[cells];
+}
 
 // Lets the frame run on outwards on both sides of a road gate, where it would turn away.
 void OpenGate(Corners& corners, BoardPosition gate) {
+  using enum BoardOutlineType;
   if (!gate.IsOnBoard()) return;
   const auto straighten = [&](BoardPosition corner, BoardOutlineType round, BoardOutlineType straight) {
     if (corners[gate + corner] == round) corners[gate + corner] = straight;
@@ -48,6 +52,7 @@ void OpenGate(Corners& corners, BoardPosition gate) {
 }
 
 BoardOutlineType Squared(BoardOutlineType piece) {
+  using enum BoardOutlineType;
   switch (piece) {
     case RoundLT: return LT_Edge;
     case RoundRT: return RT_Edge;
@@ -67,7 +72,7 @@ void PutOnEdge(Ref<SceneObject> piece, Side side) {
 
 BoardOutlineType BoardManager::GetOutlineType(int x, int y) const {
   const auto has = [this](int cellX, int cellY) { return boardData->GetSlot(cellX, cellY) ? 1 : 0; };
-  return kPieceByCells[has(x - 1, y) + 2 * has(x, y) + 4 * has(x - 1, y - 1) + 8 * has(x, y - 1)];
+  return PieceForCells(has(x - 1, y) + 2 * has(x, y) + 4 * has(x - 1, y - 1) + 8 * has(x, y - 1));
 }
 
 // Every piece is drawn around its corner point, and reaches the middle of the cells' edges.
@@ -88,7 +93,7 @@ void BoardManager::DrawBoardOutline() {
   }
   for (int x = 0; x <= width; ++x) {
     for (int y = 0; y <= height; ++y) {
-      if (corners(x, y) == Null) continue;
+      if (corners(x, y) == BoardOutlineType::Null) continue;
       const auto key = fmt::format("BoardOutline{}", EnumName(isDigging ? Squared(corners(x, y)) : corners(x, y)));
       ContentAssistant::main->GetItem(key, BoardOutlineGroup)
           ->SetLocalPosition(GetLocalSlotPosition({x, y}) - kHalfCell);

@@ -8,7 +8,6 @@
 namespace Fizzgrove {
 namespace {
 
-using enum IBlockType;
 using namespace LevelText;
 using Parts = std::vector<std::string_view>;
 
@@ -23,17 +22,17 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"O1", ChocolateJail},
-    {"O2", Crunky_HP1, kMaxHitPoints},
-    {"O3", CandyFactory_1, kChipColorCount},
-    {"O4", Crow},
-    {"O5", RescueFriend},
-    {"O6", PastryBag},
-    {"O7", MagicalCrow},
-    {"O9", GreenSlime},
-    {"O10", MilkCarton},
-    {"O12", Pocket},
-    {"O13", NumberChocolate, kChipColorCount + 1, 0},
+    {"O1", IBlockType::ChocolateJail},
+    {"O2", IBlockType::Crunky_HP1, kMaxHitPoints},
+    {"O3", IBlockType::CandyFactory_1, kChipColorCount},
+    {"O4", IBlockType::Crow},
+    {"O5", IBlockType::RescueFriend},
+    {"O6", IBlockType::PastryBag},
+    {"O7", IBlockType::MagicalCrow},
+    {"O9", IBlockType::GreenSlime},
+    {"O10", IBlockType::MilkCarton},
+    {"O12", IBlockType::Pocket},
+    {"O13", IBlockType::NumberChocolate, kChipColorCount + 1, 0},
 };
 
 // Dig blocks are "O8.", a letter, the hit points and what they hide.
@@ -44,30 +43,30 @@ struct DigVariant {
 };
 
 constexpr DigVariant kDigVariants[] = {
-    {Digging_HP1, 'H', ""},
-    {Digging_HP1_Collect, 'H', "C1"},
-    {Digging_HP1_Bomb1, 'H', "B1"},
-    {Digging_HP1_Bomb2, 'H', "B2"},
-    {Digging_HP1_Bomb3, 'H', "B3"},
-    {Digging_HP1_Treasure_G1, 'G', "T1"},
-    {Digging_HP1_Treasure_G2, 'S', "T1"},
-    {Digging_HP1_Treasure_G3, 'B', "T1"},
+    {IBlockType::Digging_HP1, 'H', ""},
+    {IBlockType::Digging_HP1_Collect, 'H', "C1"},
+    {IBlockType::Digging_HP1_Bomb1, 'H', "B1"},
+    {IBlockType::Digging_HP1_Bomb2, 'H', "B2"},
+    {IBlockType::Digging_HP1_Bomb3, 'H', "B3"},
+    {IBlockType::Digging_HP1_Treasure_G1, 'G', "T1"},
+    {IBlockType::Digging_HP1_Treasure_G2, 'S', "T1"},
+    {IBlockType::Digging_HP1_Treasure_G3, 'B', "T1"},
 };
 
 std::string_view PartAt(const Parts& parts, size_t index) { return index < parts.size() ? parts[index] : ""; }
 
 IBlockType Member(IBlockType first, int count, int firstNumber, std::optional<int> number) {
   const bool exists = number && *number >= firstNumber && *number < firstNumber + count;
-  return exists ? first + (*number - firstNumber) : None;
+  return exists ? first + (*number - firstNumber) : IBlockType::None;
 }
 
 IBlockType FirstOfDigVariant(std::string_view hitPoints, std::string_view content) {
   if (content.starts_with("T1")) {
-    if (hitPoints.starts_with('G')) return Digging_HP1_Treasure_G1;
-    return hitPoints.starts_with('S') ? Digging_HP1_Treasure_G2 : Digging_HP1_Treasure_G3;
+    if (hitPoints.starts_with('G')) return IBlockType::Digging_HP1_Treasure_G1;
+    return hitPoints.starts_with('S') ? IBlockType::Digging_HP1_Treasure_G2 : IBlockType::Digging_HP1_Treasure_G3;
   }
   const auto* variant = std::ranges::find(kDigVariants, content, &DigVariant::content);
-  return variant == std::end(kDigVariants) ? Digging_HP1 : variant->first;
+  return variant == std::end(kDigVariants) ? IBlockType::Digging_HP1 : variant->first;
 }
 
 IBlockType ReadDigBlock(const Parts& parts) {
@@ -76,15 +75,16 @@ IBlockType ReadDigBlock(const Parts& parts) {
 
 IBlockType ReadDrink(const Parts& parts) {
   const int color = ToInt(PartAt(parts, 1));
-  if (color < 1 || color > kChipColorCount) return None;
-  return Member(SpriteDrink_1_HP1 + kMaxHitPoints * (color - 1), kMaxHitPoints, 1, ParseInt(From(PartAt(parts, 2), 1)));
+  if (color < 1 || color > kChipColorCount) return IBlockType::None;
+  return Member(IBlockType::SpriteDrink_1_HP1 + kMaxHitPoints * (color - 1), kMaxHitPoints, 1,
+                ParseInt(From(PartAt(parts, 2), 1)));
 }
 
 IBlockType ReadBlock(const Parts& parts) {
   if (parts[0] == "O8") return ReadDigBlock(parts);
   if (parts[0] == "O11") return ReadDrink(parts);
   const auto* family = std::ranges::find(kFamilies, parts[0], &Family::name);
-  if (family == std::end(kFamilies)) return None;
+  if (family == std::end(kFamilies)) return IBlockType::None;
   if (family->count == 1) return family->first;
   return Member(family->first, family->count, family->firstNumber, ParseInt(PartAt(parts, 1)));
 }
@@ -103,8 +103,8 @@ std::string MapData::GetBlockJsonFormat(IBlockType type) {
     if (!IsBetween(type, dig.first, dig.first + (kMaxHitPoints - 1))) continue;
     return fmt::format("O8.{}{}{}{}", dig.letter, type - dig.first + 1, dig.content.empty() ? "" : ".", dig.content);
   }
-  if (IsBetween(type, SpriteDrink_1_HP1, SpriteDrink_6_HP3)) {
-    const int index = type - SpriteDrink_1_HP1;
+  if (IsBetween(type, IBlockType::SpriteDrink_1_HP1, IBlockType::SpriteDrink_6_HP3)) {
+    const int index = type - IBlockType::SpriteDrink_1_HP1;
     return fmt::format("O11.{}.H{}", index / kMaxHitPoints + 1, index % kMaxHitPoints + 1);
   }
   return "";
