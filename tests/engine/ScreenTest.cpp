@@ -1,0 +1,153 @@
+// Layouts, widgets and drawing, through real input.
+
+#include "engine/draw/DrawList.h"
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+using testing::HasSubstr;
+
+class Widgets : public EngineTest {
+ protected:
+  Ref<SceneObject> Show(std::string_view children) {
+    Layouts::Define(fmt::format("<canvas name='TestCanvas'>{}</canvas>", children));
+    const auto canvas = Instantiate("TestCanvas");
+    game.Step();
+    return canvas;
+  }
+};
+
+TEST_F(Widgets, TemplatesTakeStylesParametersRepeatsAndSlots) {
+  Layouts::Define(R"(<layouts>
+    <style name="testBase" fontSize="20" outline="2"/>
+    <style name="testBig" style="testBase" fontSize="50"/>
+    <object name="testCard" size="10 10" default.label="none">
+      <text name="Label" style="testBig" text="{label} {0}"/><object name="Badge" if="{badge}"/><object name="Body"><slot/></object>
+    </object>
+    <repeat var="Name width" each="Wide 300, Slim 30">
+      <testCard name="Test{Name}" size="{width} 10" label="{Name}"><repeat count="3" from="1"><object name="Row{i}"/></repeat></testCard>
+    </repeat></layouts>)");
+  const auto card = Instantiate("TestWide");
+  EXPECT_EQ(card->Size(), Vec2(300, 10));
+  EXPECT_EQ(card->Find<Text>("Label")->GetText(), "Wide {0}");
+  EXPECT_EQ(card->Find<Text>("Label")->style.fontSize, 50);
+  EXPECT_EQ(card->Find<Text>("Label")->style.outline, 2);
+  EXPECT_TRUE(card->Find("Body/Row3"));
+  EXPECT_FALSE(card->Find("Badge"));
+}
+
+TEST_F(Widgets, ABrokenLayoutNamesItsFileAndItsFault) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"<image sprite='no/such'/>", "no/such"}, {"<text text='@NO_SUCH'/>", "NO_SUCH"}, {"<object behaviour='Nobody'/>", "Nobody"},
+      {"<object sise='3'/>", "sise"},           {"<object at='1 x'/>", "1 x"},          {"<nothing/>", "nothing"},
+      {"<scroll/>", "Content"},                 {"<image>", "mismatch"},                {"<Broken8/>", "holds itself"}};
+  for (int index = 0; const auto& [xml, fault] : cases) {
+    const std::string name = fmt::format("Broken{}", index++);
+    const auto load = [&, &xml = xml] {
+      Layouts::Define(fmt::format("<object name='{}'>{}</object>", name, xml), "broken.xml");
+      Layouts::Check(name);
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<LayoutError>(testing::AllOf(HasSubstr("broken.xml"), HasSubstr(fault))));
+  }
+}
+
+TEST_F(Widgets, AButtonTakesOnlyTapsThatReachIt) {
+  const auto canvas = Show("<group name='Group'><button name='Go' size='200'/></group><object name='Cover' size='300' hit='true'/>");
+  int clicks = 0;
+  canvas->Find<Button>("Go")->onClick.Add({kLasting, [&clicks] { ++clicks; }});
+  const auto tapCounts = [&] {
+    game.Tap("Go");
+    return std::exchange(clicks, 0) == 1;
+  };
+  EXPECT_FALSE(tapCounts());
+  canvas->Find("Cover")->SetActive(false);
+  EXPECT_TRUE(tapCounts());
+
+  EventSystem::Main()->SetEnabled(false);
+  EventSystem::Main()->object()->SetActive(false);
+  EventSystem::Main()->SetEnabled(true);
+  EXPECT_FALSE(tapCounts()) << "The two switches are independent";
+  EventSystem::Main()->object()->SetActive(true);
+  game.Drag({360, 640}, {10, 10});
+  EXPECT_EQ(clicks, 0) << "Released elsewhere";
+  canvas->Find<CanvasGroup>("Group")->interactable = false;
+  EXPECT_FALSE(tapCounts());
+}
+
+TEST_F(Widgets, ScrollViewsCoastStayInBoundsAndPassCrossDragsOutwards) {
+  const auto canvas = Show(R"(<scroll name='Pager' horizontal='true' size='600 600'><object name='Content' size='1800 600'>
+      <scroll name='List' nested='true' size='600 600'><column name='Content' anchor='top' pivot='top' fit='true' size='600 0'>
+        <repeat count='30'><button name='Row{i}' size='600 100'/></repeat></column></scroll></object></scroll>)");
+  const auto pager = canvas->Find<ScrollRect>("Pager"), list = canvas->Find<ScrollRect>("List");
+  canvas->Find<Button>("Row3")->onClick.Add([] { ADD_FAILURE() << "A drag is no click"; });
+  game.Drag({360, 600}, {360, 800});
+  const float released = list->content->AnchoredPosition().y;
+  game.Wait(3);
+  EXPECT_GT(list->content->AnchoredPosition().y, released + 100);
+  EXPECT_EQ(pager->content->AnchoredPosition(), Vec2(0));
+  game.Wheel({360, 640}, -100);
+  EXPECT_EQ(list->content->AnchoredPosition().y, 2400);
+  EXPECT_TRUE(game.Sees("Row29"));
+  EXPECT_FALSE(game.Sees("Row0"));
+  game.Drag({500, 640}, {300, 650});
+  EXPECT_LT(pager->content->AnchoredPosition().x, -100);
+  EXPECT_EQ(list->content->AnchoredPosition().y, 2400);
+}
+
+TEST_F(Widgets, FormWidgetsTakeThePointerAndTheKeyboard) {
+  const auto canvas = Show(R"(<dropdown name='Mode' size='200 40' at='0 300' options='One|Two|Three'><text name='Label'/></dropdown>
+      <input name='Moves' size='200 40' at='0 100' content='Integer' value='20'><text name='Label'/></input>
+      <slider name='Share' size='200 40' maxValue='10' wholeNumbers='true'/>
+      <row behaviour='ToggleGroup' at='0 -100'><toggle name='Left' size='50' isOn='true'/><toggle name='Right' size='50'/></row>)");
+  game.Tap("Mode");
+  game.Tap("Three");
+  EXPECT_EQ(canvas->Find<Dropdown>("Mode")->Value(), 2);
+  EXPECT_FALSE(game.Sees("Two"));
+
+  std::string entered;
+  canvas->Find<InputField>("Moves")->onEndEdit.Add({kLasting, [&entered](const std::string& text) { entered = text; }});
+  game.Tap("Moves");
+  for (const char* typed : {"3", "x", "57"}) game.Type(typed);
+  game.PressKey(Key::Backspace);
+  game.Tap({400, 640});
+  EXPECT_EQ(entered, "35");
+  EXPECT_EQ(canvas->Find<Slider>("Share")->Value(), 7);
+
+  game.Tap("Right");
+  game.Tap("Right");
+  EXPECT_TRUE(canvas->Find<Toggle>("Right")->IsOn());
+  EXPECT_FALSE(canvas->Find<Toggle>("Left")->IsOn());
+}
+
+TEST_F(Widgets, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
+  const auto text = Show("<text name='Text' size='200 90' fontSize='40'/>")->Find<Text>("Text");
+  for (const char* content : {"A <color=#f00>rather</color> long sentence of words", "Unbreakablylongword", "すべてのキャンディーを集めましょう", "사탕을 모두 모아 보세요 친구들"}) {
+    text->SetText(content);
+    EXPECT_THAT(text->ShownSize().x, testing::AllOf(testing::Gt(120), testing::Le(200))) << content;
+    EXPECT_LE(text->ShownSize().y, 90) << content;
+  }
+}
+
+TEST_F(Widgets, DrawingFollowsDepthLayerClipOpacityAndFill) {
+  Show(R"(<image color='#f00' size='400' layer='UI' fill='Left' fillAmount='.25'/><image color='#00f' size='400'/>
+      <object size='100' clip='true' opacity='.5'><image color='#0f0' size='400'/></object>)");
+  DrawList list;
+  list.Fill();
+  const Bitmap picture = list.Rasterize();
+  EXPECT_EQ(picture.At(200, 640), (Bitmap::Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(picture.At(280, 640), (Bitmap::Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(picture.At(360, 640), (Bitmap::Pixel{0, 128, 127, 255}));
+}
+
+TEST_F(Widgets, AClickWithinOneFrameIsSeenAsPressThenRelease) {
+  Input::PostKey(Key::Pointer, true);
+  Input::PostKey(Key::Pointer, false);
+  game.Step();
+  EXPECT_TRUE(Input::PointerPressed() && Input::PointerHeld());
+  game.Step();
+  EXPECT_TRUE(Input::PointerReleased() && !Input::PointerHeld());
+}
+
+}  // namespace
+}  // namespace Fizzgrove

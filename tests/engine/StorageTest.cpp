@@ -1,0 +1,131 @@
+// Preferences, codecs, JSON, dates and HTTP.
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Storage = GameTest;
+
+TEST_F(Storage, PreferencesSurviveAKillInMidWrite) {
+  for (int round = 0; round < 25; ++round) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Prefs::Open(dataDir.Path());
+      for (int count = Prefs::Plain().GetInt("count");; Prefs::Commit()) {
+        Prefs::Plain().SetInt("count", ++count);
+        Prefs::Protected().SetInt("count", -count);
+        Prefs::Plain().SetString("ballast", std::string(200'000, static_cast<char>(count)));
+      }
+    }
+    const int before = Prefs::Plain().GetInt("count");
+    std::this_thread::sleep_for(std::chrono::microseconds(20'000 + 731 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    Prefs::Open(dataDir.Path());
+    ASSERT_GE(Prefs::Plain().GetInt("count"), before);
+    ASSERT_EQ(Prefs::Protected().GetInt("count"), -Prefs::Plain().GetInt("count"));
+  }
+  EXPECT_GT(Prefs::Plain().GetInt("count"), 0);
+  EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(Storage, ADamagedPreferenceFileGivesWayToTheLastGoodOne) {
+  const std::string awkward = "tab\tline\nslash\\n\xff";
+  Prefs::Open(dataDir.Path());
+  Prefs::Plain().SetString(awkward, awkward);
+  for (const char* secret : {"first secret", "second secret"}) {
+    Prefs::Protected().SetString("key", secret);
+    ASSERT_TRUE(Prefs::Commit());
+  }
+  const std::string stored = Files::Read(dataDir.Path() / "preferences").value();
+  EXPECT_THAT(stored, Not(HasSubstr("secret")));
+  Files::Write(dataDir.Path() / "preferences", stored.substr(0, stored.size() - 3));
+
+  Prefs::Open(dataDir.Path());
+  EXPECT_EQ(Prefs::Protected().GetString("key"), "first secret");
+  EXPECT_EQ(Prefs::Plain().GetString(awkward), awkward);
+  EXPECT_TRUE(exists(dataDir.Path() / "preferences.damaged"));
+}
+
+TEST_F(Storage, ASecondGameOnTheSameFolderIsRefused) {
+  const auto config = game.options.ToConfig();
+  game.Prepare();
+  EXPECT_THAT([&] { Runtime::Start(config); }, testing::ThrowsMessage<FatalError>(HasSubstr("already running")));
+}
+
+TEST(Codecs, RoundTripAndRefuseDamagedInput) {
+  const std::string key(32, 'k'), text(100'000, 'x');
+  EXPECT_EQ(Codec::ToBase64("sweet"), "c3dlZXQ=");
+  EXPECT_EQ(Codec::FromBase64("c3dl\nZXQ="), "sweet");
+  for (const char* bad : {"c3dlZXQ", "c3d=ZXQ=", "c3d*ZXQ=", "c==="}) EXPECT_FALSE(Codec::FromBase64(bad)) << bad;
+  EXPECT_EQ(Codec::AesDecrypt(Codec::AesEncrypt(text, key).value(), key), text);
+  EXPECT_FALSE(Codec::AesDecrypt("not a block", key));
+  EXPECT_FALSE(Codec::AesEncrypt(text, "short"));
+  const std::string packed = Codec::Gzip(text);
+  EXPECT_EQ(Codec::Gunzip(packed), text);
+  EXPECT_FALSE(Codec::Gunzip(packed.substr(0, packed.size() - 5)));
+  EXPECT_FALSE(Codec::Gunzip(packed, 50'000));
+}
+
+struct Record {
+  int id = 7;
+  float price = 0;
+  std::optional<std::string> note;
+  std::map<int, std::vector<std::string>> lists;
+  void Describe(JsonFields& field) { field("id", id)("price", price)("note", note)("lists", lists); }
+};
+
+TEST(JsonRecords, ReadLenientlyAndWriteInFieldOrder) {
+  const auto record = Json::Parse<Record>(R"({"lists": {"2": ["a", 5]}, "price": "0.99", "id": null, "other": 1})");
+  EXPECT_EQ(Json::Write(record.value()), R"({"id":7,"price":0.99,"lists":{"2":["a","5"]}})");
+  EXPECT_EQ(Json::Parse<Record>(R"({"id": 1e99})")->id, 7);
+  for (const std::string& bad : {std::string("{"), std::string("null"), std::string(R"({"id": []})"), std::string(R"({"lists": {"x": []}})"), std::string(100'000, '[') + std::string(100'000, ']')}) {
+    EXPECT_FALSE(Json::Parse<Record>(bad));
+  }
+}
+
+TEST(Dates, CoverYearOneToTheEndAndRejectImpossibleDays) {
+  EXPECT_EQ(DateTime().Format(), "0001-01-01 00:00:00");
+  EXPECT_EQ(DateTime().AddDays(-1), DateTime());
+  EXPECT_EQ(DateTime(2026, 1, 1).AddDays(1e30).Format(), "9999-12-31 23:59:59");
+  EXPECT_EQ(DateTime::Parse("2026-03-10T12:00:00Z")->UnixSeconds(), 1773144000);
+  EXPECT_EQ(DateTime::Parse("03/10/2026 12:00"), DateTime(2026, 3, 10, 12));
+  EXPECT_EQ(DateTime(2026, 3, 10).DayOfWeek(), 2);
+  for (const char* bad : {"", "2026-02-30", "2026-03-10 24:00", "soon"}) EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
+TEST_F(Storage, EveryRequestEndsOnALaterFrameAndInOrder) {
+  using Result = HttpResponse::Result;
+  const std::string url = Server().Url();
+  Server().Fail("resume", "hang");
+  game.options.engineOnly = true;
+  game.Start();
+
+  std::vector<Result> results;
+  const auto send = [&results](HttpRequest request) {
+    return Http::Send(std::move(request), {kLasting, [&results](const HttpResponse& response) { results.push_back(response.result); }});
+  };
+  const auto hanging = send({.method = "POST", .url = url + "resume", .timeoutSeconds = 1});
+  send({.url = url + "no_such_page", .downloadTo = dataDir.Path() / "download"});
+  send({.url = url + "no_such_page", .maxReplyBytes = 1});
+  send(HttpRequest::Get("file:///etc/hostname"));
+  send(HttpRequest::Get("http://example.invalid/"));
+  send(HttpRequest::Get(url)).Abort();
+  EXPECT_THAT(results, testing::IsEmpty());
+  game.Wait(1.1f);
+  EXPECT_THAT(results, testing::ElementsAre(Result::ProtocolError, Result::DataProcessingError, Result::ConnectionError, Result::ConnectionError, Result::ConnectionError));
+  EXPECT_TRUE(hanging.Response().timedOut);
+  EXPECT_FALSE(exists(dataDir.Path() / "download"));
+  EXPECT_FALSE(Http::IsLoopback("http://127.0.0.1.example.com/") || Http::IsLoopback("http://127.0.0.1@example.com/"));
+}
+
+}  // namespace
+}  // namespace Fizzgrove
