@@ -17,7 +17,9 @@ thread_local std::int64_t allocations = 0;
 class Orbit : public Behaviour {
  public:
   void Start() override { center_ = object()->Position(); }
-  void Update() override { object()->SetPosition(center_ + Direction(static_cast<float>(Time::Now()) * 90 + center_.x) * 20.0f); }
+  void Update() override {
+    object()->SetPosition(center_ + Direction(static_cast<float>(Time::Now()) * 90 + center_.x) * 20.0f);
+  }
 
  private:
   Vec2 center_;
@@ -56,7 +58,8 @@ void StraightToSdl(benchmark::State& state, Window* window) {
   for ([[maybe_unused]] auto round : state) {
     SDL_RenderClear(window->Device());
     for (const auto& batch : list.Batches()) {
-      SDL_RenderGeometry(window->Device(), batch.texture->Native(), &vertices[batch.first / 4 * 6], static_cast<int>(batch.count / 4 * 6), nullptr, 0);
+      SDL_RenderGeometry(window->Device(), batch.texture->Native(), &vertices[batch.first / 4 * 6],
+                         static_cast<int>(batch.count / 4 * 6), nullptr, 0);
     }
     window->Present();
   }
@@ -93,7 +96,9 @@ int main(int argc, char** argv) {
   for (int frame = 0; frame < 10; ++frame) EngineFrame(window);
 
   benchmark::Initialize(&argc, argv);
-  for (const auto& [name, run] : {std::pair{"Draw/StraightToSdl", StraightToSdl}, {"Draw/ThroughTheEngine", ThroughTheEngine}, {"Draw/StillFrame", StillFrame}}) {
+  for (const auto& [name, run] : {std::pair{+"Draw/StraightToSdl", &StraightToSdl},
+                                  {"Draw/ThroughTheEngine", ThroughTheEngine},
+                                  {"Draw/StillFrame", StillFrame}}) {
     benchmark::RegisterBenchmark(name, run, &window)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();

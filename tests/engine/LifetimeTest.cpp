@@ -76,7 +76,8 @@ class Lifetime : public EngineTest {
 
 TEST_F(Lifetime, ASceneWakesContextFirstThenInDocumentOrderAndStartsLater) {
   Scenes::Load("TestScene");
-  EXPECT_THAT(TakeTrace(), ElementsAre("Context awake", "Context enable", "Parent awake", "Parent enable", "Child awake", "Child enable"));
+  EXPECT_THAT(TakeTrace(), ElementsAre("Context awake", "Context enable", "Parent awake", "Parent enable",
+                                       "Child awake", "Child enable"));
   Scenes::FindObject("Child")->Get<Probe>()->setting = " configured";
   game.Step();
   EXPECT_THAT(TakeTrace(), ElementsAre("Context start", "Parent start", "Child start configured"));
@@ -131,7 +132,8 @@ TEST_F(Lifetime, DespawningEndsOwnRoutinesForGoodButNotLevelRoutines) {
                                    EXPECT_EQ(pool->Spawn("A"), first) << "The oldest is used again first";
                                  }}));
   game.Wait(1);
-  EXPECT_THAT(trace, ElementsAre("A despawned", "A disable", "A despawned", "A disable", "A enable", "A spawned", "A finished its step", "A woke", "A let go"));
+  EXPECT_THAT(trace, ElementsAre("A despawned", "A disable", "A despawned", "A disable", "A enable", "A spawned",
+                                 "A finished its step", "A woke", "A let go"));
   EXPECT_TRUE(pool->IsSpawned(first)) << "The timed despawn was cancelled";
   EXPECT_EQ(first->Position(), Vec2(0));
 }

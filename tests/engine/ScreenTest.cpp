@@ -38,10 +38,15 @@ TEST_F(Widgets, TemplatesTakeStylesParametersRepeatsAndSlots) {
 }
 
 TEST_F(Widgets, ABrokenLayoutNamesItsFileAndItsFault) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"<image sprite='no/such'/>", "no/such"}, {"<text text='@NO_SUCH'/>", "NO_SUCH"}, {"<object behaviour='Nobody'/>", "Nobody"},
-      {"<object sise='3'/>", "sise"},           {"<object at='1 x'/>", "1 x"},          {"<nothing/>", "nothing"},
-      {"<scroll/>", "Content"},                 {"<image>", "mismatch"},                {"<Broken8/>", "holds itself"}};
+  const std::vector<std::pair<std::string, std::string>> cases{{"<image sprite='no/such'/>", "no/such"},
+                                                               {"<text text='@NO_SUCH'/>", "NO_SUCH"},
+                                                               {"<object behaviour='Nobody'/>", "Nobody"},
+                                                               {"<object sise='3'/>", "sise"},
+                                                               {"<object at='1 x'/>", "1 x"},
+                                                               {"<nothing/>", "nothing"},
+                                                               {"<scroll/>", "Content"},
+                                                               {"<image>", "mismatch"},
+                                                               {"<Broken8/>", "holds itself"}};
   for (int index = 0; const auto& [xml, fault] : cases) {
     const std::string name = fmt::format("Broken{}", index++);
     const auto load = [&, &xml = xml] {
@@ -53,7 +58,8 @@ TEST_F(Widgets, ABrokenLayoutNamesItsFileAndItsFault) {
 }
 
 TEST_F(Widgets, AButtonTakesOnlyTapsThatReachIt) {
-  const auto canvas = Show("<group name='Group'><button name='Go' size='200'/></group><object name='Cover' size='300' hit='true'/>");
+  const auto canvas =
+      Show("<group name='Group'><button name='Go' size='200'/></group><object name='Cover' size='300' hit='true'/>");
   int clicks = 0;
   canvas->Find<Button>("Go")->onClick.Add({kLasting, [&clicks] { ++clicks; }});
   const auto tapCounts = [&] {
@@ -76,7 +82,8 @@ TEST_F(Widgets, AButtonTakesOnlyTapsThatReachIt) {
 }
 
 TEST_F(Widgets, ScrollViewsCoastStayInBoundsAndPassCrossDragsOutwards) {
-  const auto canvas = Show(R"(<scroll name='Pager' horizontal='true' size='600 600'><object name='Content' size='1800 600'>
+  const auto canvas =
+      Show(R"(<scroll name='Pager' horizontal='true' size='600 600'><object name='Content' size='1800 600'>
       <scroll name='List' nested='true' size='600 600'><column name='Content' anchor='top' pivot='top' fit='true' size='600 0'>
         <repeat count='30'><button name='Row{i}' size='600 100'/></repeat></column></scroll></object></scroll>)");
   const auto pager = canvas->Find<ScrollRect>("Pager"), list = canvas->Find<ScrollRect>("List");
@@ -96,7 +103,8 @@ TEST_F(Widgets, ScrollViewsCoastStayInBoundsAndPassCrossDragsOutwards) {
 }
 
 TEST_F(Widgets, FormWidgetsTakeThePointerAndTheKeyboard) {
-  const auto canvas = Show(R"(<dropdown name='Mode' size='200 40' at='0 300' options='One|Two|Three'><text name='Label'/></dropdown>
+  const auto canvas =
+      Show(R"(<dropdown name='Mode' size='200 40' at='0 300' options='One|Two|Three'><text name='Label'/></dropdown>
       <input name='Moves' size='200 40' at='0 100' content='Integer' value='20'><text name='Label'/></input>
       <slider name='Share' size='200 40' maxValue='10' wholeNumbers='true'/>
       <row behaviour='ToggleGroup' at='0 -100'><toggle name='Left' size='50' isOn='true'/><toggle name='Right' size='50'/></row>)");
@@ -122,7 +130,8 @@ TEST_F(Widgets, FormWidgetsTakeThePointerAndTheKeyboard) {
 
 TEST_F(Widgets, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
   const auto text = Show("<text name='Text' size='200 90' fontSize='40'/>")->Find<Text>("Text");
-  for (const char* content : {"A <color=#f00>rather</color> long sentence of words", "Unbreakablylongword", "すべてのキャンディーを集めましょう", "사탕을 모두 모아 보세요 친구들"}) {
+  for (const char* content : {"A <color=#f00>rather</color> long sentence of words", "Unbreakablylongword",
+                              "すべてのキャンディーを集めましょう", "사탕을 모두 모아 보세요 친구들"}) {
     text->SetText(content);
     EXPECT_THAT(text->ShownSize().x, testing::AllOf(testing::Gt(120), testing::Le(200))) << content;
     EXPECT_LE(text->ShownSize().y, 90) << content;

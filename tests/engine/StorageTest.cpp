@@ -87,7 +87,9 @@ TEST(JsonRecords, ReadLenientlyAndWriteInFieldOrder) {
   const auto record = Json::Parse<Record>(R"({"lists": {"2": ["a", 5]}, "price": "0.99", "id": null, "other": 1})");
   EXPECT_EQ(Json::Write(record.value()), R"({"id":7,"price":0.99,"lists":{"2":["a","5"]}})");
   EXPECT_EQ(Json::Parse<Record>(R"({"id": 1e99})")->id, 7);
-  for (const std::string& bad : {std::string("{"), std::string("null"), std::string(R"({"id": []})"), std::string(R"({"lists": {"x": []}})"), std::string(100'000, '[') + std::string(100'000, ']')}) {
+  for (const std::string& bad :
+       {std::string("{"), std::string("null"), std::string(R"({"id": []})"), std::string(R"({"lists": {"x": []}})"),
+        std::string(100'000, '[') + std::string(100'000, ']')}) {
     EXPECT_FALSE(Json::Parse<Record>(bad));
   }
 }
@@ -111,7 +113,8 @@ TEST_F(Storage, EveryRequestEndsOnALaterFrameAndInOrder) {
 
   std::vector<Result> results;
   const auto send = [&results](HttpRequest request) {
-    return Http::Send(std::move(request), {kLasting, [&results](const HttpResponse& response) { results.push_back(response.result); }});
+    return Http::Send(std::move(request),
+                      {kLasting, [&results](const HttpResponse& response) { results.push_back(response.result); }});
   };
   const auto hanging = send({.method = "POST", .url = url + "resume", .timeoutSeconds = 1});
   send({.url = url + "no_such_page", .downloadTo = dataDir.Path() / "download"});
@@ -121,7 +124,8 @@ TEST_F(Storage, EveryRequestEndsOnALaterFrameAndInOrder) {
   send(HttpRequest::Get(url)).Abort();
   EXPECT_THAT(results, testing::IsEmpty());
   game.Wait(1.1f);
-  EXPECT_THAT(results, testing::ElementsAre(Result::ProtocolError, Result::DataProcessingError, Result::ConnectionError, Result::ConnectionError, Result::ConnectionError));
+  EXPECT_THAT(results, testing::ElementsAre(Result::ProtocolError, Result::DataProcessingError, Result::ConnectionError,
+                                            Result::ConnectionError, Result::ConnectionError));
   EXPECT_TRUE(hanging.Response().timedOut);
   EXPECT_FALSE(exists(dataDir.Path() / "download"));
   EXPECT_FALSE(Http::IsLoopback("http://127.0.0.1.example.com/") || Http::IsLoopback("http://127.0.0.1@example.com/"));
