@@ -78,6 +78,7 @@ void BombMixEffect::OnSpawned() {
 }
 
 void BombMixEffect::OnDespawned() {
+  id = kNoColor;  // It is no sweet, and must not count as one for the events.
   ReleaseCells();
   if (std::exchange(locksDrop_, false) && GameMain::main) GameMain::main->isLockDrop = false;
   Chip::OnDespawned();
