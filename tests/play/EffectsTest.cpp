@@ -15,7 +15,8 @@ TEST_F(EffectsTest, AScoreShowsItsLastSixDigitsInItsColourAndThenGoes) {
   ScoreEffect::SetScoreEffect(1234567, {0, 0}, 4);
   const Ref<SceneObject> number = Scenes::FindOfType<ScoreEffect>()->object();
   std::map<float, std::string> byPlace;
-  for (const auto digit : number->GetAllInChildren<SpriteRenderer>()) byPlace[digit->object()->LocalPosition().x] = digit->GetSprite()->Name();
+  for (const auto digit : number->GetAllInChildren<SpriteRenderer>())
+    byPlace[digit->object()->LocalPosition().x] = digit->GetSprite()->Name();
   ASSERT_EQ(byPlace.size(), 6);
   EXPECT_EQ(byPlace.begin()->second, "fx/digit_blue_2");
   EXPECT_EQ(byPlace.rbegin()->second, "fx/digit_blue_7");
@@ -26,7 +27,8 @@ TEST_F(EffectsTest, AScoreShowsItsLastSixDigitsInItsColourAndThenGoes) {
 
 TEST_F(EffectsTest, ALightningJoinsItsEndsUntilOneOfThemGoes) {
   Load({"N1 N2 N3"});
-  const auto lightning = Lightning::CreateLightning(5, ChipAt({0, 0})->object(), ChipAt({2, 0})->object(), Color::White());
+  const auto lightning =
+      Lightning::CreateLightning(5, ChipAt({0, 0})->object(), ChipAt({2, 0})->object(), Color::White());
   game.Wait(1);
   ASSERT_EQ(lightning->Get<LineRenderer>()->points.size(), 7);
   EXPECT_EQ(lightning->Get<LineRenderer>()->points.back(), ChipAt({2, 0})->Position());

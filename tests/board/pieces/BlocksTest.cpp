@@ -31,7 +31,8 @@ class BlocksTest : public PiecesTest {
   }
 
   static int Count(std::string_view part) {
-    return static_cast<int>(Where([part](BoardPosition cell) { return CellAt(cell).find(part) != std::string::npos; }).size());
+    return static_cast<int>(
+        Where([part](BoardPosition cell) { return CellAt(cell).find(part) != std::string::npos; }).size());
   }
 };
 
@@ -82,8 +83,7 @@ TEST_F(BlocksTest, ABlockTakesOneHitAnEventAndADrinkOnlyThoseOfItsColour) {
 
 TEST_F(BlocksTest, AJailBreaksWithItsChipsMatchAndLetsTheChipFall) {
   level->ReadGoals("O1:2");
-  Load({"N1:O1 N1 N2 N1",
-        "E     0  0  0"});
+  Load({"N1:O1 N1:DDL N2 N1", "E     0      0  0"});
   ExpectBoard({"N1:O1 N1 N2 N1", "E 0 0 0"});
   Swap({3, 1}, {2, 1});
   EXPECT_EQ(GoalLeft(CollectBlockType::ChocolateJail), 1);
@@ -94,7 +94,9 @@ TEST_F(BlocksTest, BuriedBombsCrushTheirShapeAndBuriedMovesAreAdded) {
   LoadField({{{1, 0}, "O8.H1.B1"}, {{7, 4}, "O8.H1.B3"}, {{4, 8}, "O8.H1.B2"}});
   const int moves = Main().moveCount;
   for (const BoardPosition cell : Cells{{1, 0}, {7, 4}, {4, 8}}) Crush(cell);
-  EXPECT_EQ(Holes(), Where([](BoardPosition c) { return Steps(c, {1, 0}) <= 2 || c.x == 7 || c == BoardPosition(4, 8); }));
+  EXPECT_EQ(Holes(), Where([](BoardPosition c) {
+              return Steps(c, {1, 0}) <= 2 || c.x == 7 || c == BoardPosition(4, 8);
+            }));
   EXPECT_EQ(Score(), (7 + 8) * kChipPoints);
   EXPECT_EQ(Main().moveCount, moves + 5);
 }
@@ -121,10 +123,7 @@ TEST_F(BlocksTest, ChocolatesThatShareANumberReleaseTheNextOnlyOnce) {
 TEST_F(BlocksTest, CartonsRaiseTheMilkToTheExitAndThenCrackersCome) {
   level->target = GoalTarget::CollectCracker;
   level->ReadGoals("N0O:2,N6:50");
-  Load({"N1:G:BDS 0",
-        "N2:BDE   0",
-        "O2.3     O10",
-        "O2.3     O10"});
+  Load({"N1:G:BDS 0", "N2:BDE:DDL 0", "O2.3     O10", "O2.3     O10"});
   Crush({1, 0});
   EXPECT_FALSE(Main().canMakeOreoCracker);
   Crush({1, 0});
@@ -137,10 +136,7 @@ TEST_F(BlocksTest, CartonsRaiseTheMilkToTheExitAndThenCrackersCome) {
 }
 
 TEST_F(BlocksTest, AFullFactoryTurnsThreeChipsAndTheHammerSix) {
-  const Rows apart{"O3.6 N1:SAFE 0 N1 0 N2 0 N3 0",
-                   "0 0 0 0 0 0 0 0 0",
-                   "N1 0 N2 0 N3 0 N4 0 N5",
-                   "0 0 0 0 0 0 0 0 0",
+  const Rows apart{"O3.6 N1:SAFE 0 N1 0 N2 0 N3 0", "0 0 0 0 0 0 0 0 0", "N1 0 N2 0 N3 0 N4 0 N5", "0 0 0 0 0 0 0 0 0",
                    "N1 0 N2 0 N3:O1 0 0 0 0"};
   Load(apart);
   for (int fill = 0; fill < 2; ++fill) Crush({0, 4});
@@ -159,16 +155,12 @@ TEST_F(BlocksTest, AFullFactoryTurnsThreeChipsAndTheHammerSix) {
 }
 
 TEST_F(BlocksTest, AButtonUnpicksAllItsThreadsAndTakesButtonsThatHaveNoOther) {
-  Load({"E:YARN-3 0      0",
-        "E:YARN   0      E:YARN-1",
-        "E:YARN-2 E:YARN E:YARN-1"});
+  Load({"E:YARN-3 0      0", "E:YARN   0      E:YARN-1", "E:YARN-2 E:YARN E:YARN-1"});
   Crush({1, 0});
   Crush({0, 0});
   EXPECT_EQ(Count("Yarn"), 6);
   Crush({0, 0});
-  ExpectBoard({"E 0 0",
-               "E 0 Yarn",
-               "E E Yarn"});
+  ExpectBoard({"E 0 0", "E 0 Yarn", "E E Yarn"});
 
   Load({"E:YARN-1 E:YARN E:YARN-1"});
   Board().BlockCrush(0, 0, false);

@@ -47,7 +47,10 @@ class PiecesTest : public BoardTest {
     EXPECT_TRUE(Main().CanIWait());
     EXPECT_FALSE(Main().isLockDrop);
     EXPECT_EQ(Main().flyingWingCount, 0);
-    EXPECT_EQ(Where([](BoardPosition cell) { return SlotAt(cell) && (SlotAt(cell)->isPausingGravity || SlotAt(cell)->_isTargeting); }), Cells());
+    EXPECT_EQ(Where([](BoardPosition cell) {
+                return SlotAt(cell) && (SlotAt(cell)->isPausingGravity || SlotAt(cell)->_isTargeting);
+              }),
+              Cells());
   }
 
   // Lets the obstacles have their turn, as after a booster.

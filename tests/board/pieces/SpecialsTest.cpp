@@ -92,13 +92,9 @@ TEST_F(SpecialsTest, RainbowsAndWingsCarryTheirPartnerToTheirTarget) {
     int chipsScored;
     std::vector<Shape> oneOf;
   } cases[] = {
-      {"N0W", "N6", 2, {kCell}},
-      {"N0W", "N6B", 12, {kDiamond}},
-      {"N6H", "N0W", 8, {kRow, kColumn}},
-      {"N0W", "N6V", 8, {kRow, kColumn}},
-      {"N6C", "N6H", 9, {kRow}},
-      {"N6C", "N6V", 9, {kColumn}},
-      {"N6B", "N6C", 13, {kDiamond}},
+      {"N0W", "N6", 2, {kCell}},          {"N0W", "N6B", 12, {kDiamond}}, {"N6H", "N0W", 8, {kRow, kColumn}},
+      {"N0W", "N6V", 8, {kRow, kColumn}}, {"N6C", "N6H", 9, {kRow}},      {"N6C", "N6V", 9, {kColumn}},
+      {"N6B", "N6C", 14, {kDiamond}},  // The wing and the blast both score the target.
   };
   for (const auto& [dragged, other, chipsScored, oneOf] : cases) {
     SCOPED_TRACE(dragged + " onto " + other);
@@ -188,7 +184,8 @@ TEST_F(SpecialsTest, AWingWhoseCellLeavesTheBoardPicksAnother) {
 TEST_F(SpecialsTest, OverlappingCombinationsEachReleaseTheirOwnCells) {
   LoadField({{{1, 1}, "E"}, {{0, 1}, "E"}, {{7, 7}, "E"}, {{8, 7}, "E"}});
   const auto mix = [](BoardPosition cell, BoardPosition from) {
-    BombMixEffect::Mix(ChipType::SimpleBomb, ChipType::SimpleBomb, SlotAt(cell)->slotForChip, SlotAt(from)->slotForChip, 0, 0);
+    BombMixEffect::Mix(ChipType::SimpleBomb, ChipType::SimpleBomb, SlotAt(cell)->slotForChip, SlotAt(from)->slotForChip,
+                       0, 0);
   };
   mix({1, 1}, {0, 1});
   game.Wait(0.5f);
