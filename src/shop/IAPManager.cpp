@@ -150,7 +150,7 @@ IAPManager::Callbacks IAPManager::TakeCallbacks(const std::string& storeProductI
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
   const Callbacks callbacks = TakeCallbacks(product.id);
   events_->Fire(InAppPurchaseFailedEvent{GetProductInfo(product.id).StoreProductType, product, reason});
-  callbacks.fail.Answer("the store's failure", reason);
+  callbacks.fail.Answer("a purchase", reason);
 }
 
 void IAPManager::RestorePurchases() {
@@ -200,7 +200,7 @@ void IAPManager::Grant(const StoreProduct& product) {
   offer.value_or(ShopCatalogue::GrantOf(type)).Apply();
 
   const PurchaseNotice notice{product, coinsBefore, player.Coin - coinsBefore};
-  Errors::Guard([&] { TakeCallbacks(product.id).success.Answer("the store's delivery", notice); });
+  Errors::Guard([&] { TakeCallbacks(product.id).success.Answer("a purchase", notice); });
   if (player.PayCount() == payCountBefore && type != StoreProductType::None) PurchaseFlow::CountPurchase();
 }
 

@@ -22,7 +22,7 @@ template <class Answer>
 Action<Answer> AfterHidingOverlay(Action<Answer> callback) {
   return {kLasting, [callback](Answer answer) {
             UIManager::Instance().HideLoading();
-            callback.Answer("the store's answer", answer);
+            callback.Answer("a purchase", answer);
           }};
 }
 

@@ -125,7 +125,7 @@ void SandboxStore::Fail(const StoreProduct& product, PurchaseFailureReason reaso
 bool SandboxStore::CanRestore() const { return Settings::Flag("store.canRestore"); }
 
 void SandboxStore::RestoreTransactions(Action<bool> onDone) {
-  AnswerLater({this, [onDone] { onDone.Answer("the store's restore", true); }});
+  AnswerLater({this, [onDone] { onDone.Answer("a restore", true); }});
 }
 
 bool SandboxStore::SaveLedger() const { return Files::Write(LedgerFile(), Json::Write(ledger_, 2)); }
