@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 #include "data/CurrentLevelCache.h"
 #include "frame/IGameEventManager.h"
+#include "frame/scenes/SceneControlManager.h"
 #include "shop/INoAdsManager.h"
 #include "shop/IStarterPackManager.h"
 #include "shop/coinshop/ShopCatalogue.h"
@@ -47,6 +48,27 @@ TEST_F(OffersTest, TheStarterPackIsSoldOnceAndFollowedByABundle) {
   EXPECT_FALSE(game.Sees("StarterPackIcon") || starter->CanPurchase());
   EXPECT_THAT(Reports("PURCHASE_FUNNEL_CONVERSION_RATE_M_1"),
               ElementsAre(testing::HasSubstr("1. PopupOpened"), testing::HasSubstr("3. Purchased")));
+}
+
+TEST_F(OffersTest, TheLobbyOffersEachStarterPackByItselfOnce) {
+  ReachLobby(game);
+  Player().lastPlayedLevel = 1;
+  BecomeLongStanding();
+  const auto popupsOnReturn = [this] {
+    SceneControlManager::Instance().ChageLoadScene(SceneType::Lobby);
+    std::vector<PopupType> seen;
+    for (game.Wait(5); TopPopup() != PopupType::PopupNone; game.Wait(2)) {
+      seen.push_back(TopPopup());
+      PopupManager::Instance().CurrentPopup->OnEventClose();
+    }
+    std::erase_if(seen, [](PopupType type) {
+      return type != PopupType::PopupStarterPack && type != PopupType::PopupHiddenStarterPack;
+    });
+    return seen;
+  };
+  EXPECT_THAT(popupsOnReturn(), ElementsAre(PopupType::PopupStarterPack));
+  EXPECT_THAT(popupsOnReturn(), ElementsAre(PopupType::PopupHiddenStarterPack));
+  EXPECT_THAT(popupsOnReturn(), testing::IsEmpty());
 }
 
 TEST_F(OffersTest, TheHiddenOffersReturnEveryFourWeeksUntilThePlayerPays) {
@@ -211,11 +233,12 @@ TEST_F(OffersTest, APeriodPackCountsDownToTheEndOfItsWindow) {
 class ItemStoreTest : public ShopTest {
  protected:
   void RunOutOf(BoosterType type, int coins) {
+    Server();  // Offline, an empty booster shows the connection-lost popup instead.
     ReachLobby(game);
     Bot(game).StartLevel(1);
     Player().SetCoin(coins);
     Player().UpdateBoosterData(type, 0);
-    PopupManager::Instance().Open<PopupBoosterx3>(PopupType::PopupBoosterx3)->SetPopup(type);
+    game.Press("Booster" + ToString(type));
   }
 };
 
@@ -248,7 +271,8 @@ TEST_F(ItemStoreTest, RefusingThreeShowsTheSmallerPacks) {
 }
 
 TEST_F(ItemStoreTest, ABoosterWithoutPacksIsNotSold) {
-  RunOutOf(BoosterType::Shuffle, 100);
+  ReachLobby(game);
+  PopupManager::Instance().Open<PopupBoosterx3>(PopupType::PopupBoosterx3)->SetPopup(BoosterType::Shuffle);
   game.Wait(1);
   EXPECT_FALSE(game.Sees("PopupBoosterx3/Buy"));
   game.Press("PopupBoosterx3/Close");

@@ -37,7 +37,8 @@ class PurchaseTest : public ShopTest {
 };
 
 // The setting holds the purchase at that point, where the game is then killed.
-class KilledPurchaseTest : public PurchaseTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class KilledPurchaseTest : public PurchaseTest,
+                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(KilledPurchaseTest, IsGrantedExactlyOnce) {
   RunGameAndKill([&] {
@@ -171,15 +172,18 @@ TEST(Catalogue, AgreesWithTheProductTable) {
   }
   for (const ShopCoinPackageData& package : ShopPackageDataConst::PackageData) {
     EXPECT_FLOAT_EQ(IAPManager::GetProductInfo(package.ProductType).PriceDollar(), package.GetPrice(false, 20));
-    EXPECT_FLOAT_EQ(IAPManager::GetProductInfo(package.ProductTypeFor20Discount).PriceDollar(), package.GetPrice(true, 20));
-    EXPECT_FLOAT_EQ(IAPManager::GetProductInfo(package.ProductTypeFor50Discount).PriceDollar(), package.GetPrice(true, 50));
+    EXPECT_FLOAT_EQ(IAPManager::GetProductInfo(package.ProductTypeFor20Discount).PriceDollar(),
+                    package.GetPrice(true, 20));
+    EXPECT_FLOAT_EQ(IAPManager::GetProductInfo(package.ProductTypeFor50Discount).PriceDollar(),
+                    package.GetPrice(true, 50));
   }
 }
 
 TEST(Catalogue, RecommendsAStepAboveWhatThePlayerPays) {
   using Picks = ShopCoinPackageUtils::Picks;
-  const std::tuple<float, bool, Picks> cases[] = {{0, false, {0, 1}},      {4.99f, false, {0, 1}}, {6.99f, false, {1, 2}},
-                                                  {29.99f, false, {3, 4}}, {100, false, {4, 3}},   {5, true, {1, 2}}};
+  const std::tuple<float, bool, Picks> cases[] = {{0, false, {0, 1}},     {4.99f, false, {0, 1}},
+                                                  {6.99f, false, {1, 2}}, {29.99f, false, {3, 4}},
+                                                  {100, false, {4, 3}},   {5, true, {1, 2}}};
   for (const auto& [average, halfPrice, picks] : cases) {
     EXPECT_EQ(ShopCoinPackageUtils::InitializePackages(average, 0, 1, halfPrice, 50), picks) << average;
   }

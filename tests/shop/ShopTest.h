@@ -19,7 +19,9 @@ class ShopTest : public GameTest {
   static PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
   static PurchaseHistoryManager& History() { return Container::Project().Resolve<PurchaseHistoryManager>(); }
   static PopupType TopPopup() { return PopupManager::Instance().CurrentPopupType; }
-  static std::vector<std::string> Reports(const std::string& name) { return Recorded("app_analytics", "event " + name + " "); }
+  static std::vector<std::string> Reports(const std::string& name) {
+    return Recorded("app_analytics", "event " + name + " ");
+  }
   static std::vector<std::string> Revenue() { return Recorded("attribution", "event Revenue"); }
 
   void EnterShop() {

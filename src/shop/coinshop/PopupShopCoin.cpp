@@ -50,7 +50,7 @@ void PopupShopCoin::Start() {
   Refresh();
   AppEventManager::Instance().SendAppEventPurchaseFunnelPopupShown(PurchaseTypeOfPopup::Regular_Coin_Store);
   RaiseCoinCounter();
-  if (_isLobby && !LobbyCoinEndPos) LobbyCoinEndPos = UIManager::Instance().CoinButtonTransform;
+  if (_isLobby && !LobbyCoinEndPos) LobbyCoinEndPos = UIManager::Instance().CoinButtonTransform->Find("CoinIcon");
   Require("Content")->SetAnchoredPosition({0, 0});
   const auto* data = DataAs<PopupShopCoinData>();
   _hideCurrencyMenuOnClose = !data || data->HideCurrencyMenuOnClose;
