@@ -46,8 +46,14 @@ const Driver::Verb kLevel("level", [](Driver& driver, const Driver::Arguments& a
   return std::string();
 });
 
-const Driver::Verb kAutoplay("autoplay", [](Driver& driver, const Driver::Arguments&) {
-  return std::string(Bot(driver).Play() == Bot::Result::Won ? "won" : "lost");
+const Driver::Verb kAutoplay("autoplay", [](Driver& driver, const Driver::Arguments& arguments) {
+  Bot bot(driver);
+  if (!arguments.empty()) {
+    const std::optional<float> carelessness = Strings::ToFloat(arguments[0]);
+    if (!carelessness) throw DriveError("autoplay takes nothing, or the bot's carelessness");
+    bot.carelessness = *carelessness;
+  }
+  return std::string(bot.Play() == Bot::Result::Won ? "won" : "lost");
 });
 
 }  // namespace

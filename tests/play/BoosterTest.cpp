@@ -1,0 +1,156 @@
+#include "analytics/AppEventTypes.h"
+#include "play/PlayTest.h"
+#include "play/input/ControlAssistant.h"
+#include "play/popups/PopupDataGameStart.h"
+
+namespace Fizzgrove {
+namespace {
+
+class BoosterTest : public PlayTest {
+ protected:
+  static TestLevel SmallLevel() { return {{{{"N1 N2 N3", "N4 N6 N1", "N2 O2.2 N0D"}}}}; }
+  static int& Stock(BoosterType type) { return Player().BoosterCount[type]; }
+
+  void Arm(BoosterType type) { game.Press("Booster" + ToString(type)); }
+  void Use(BoosterType type, BoardPosition cell) {
+    Stock(type) = 2;
+    Arm(type);
+    TapCell(cell);
+    bot.WaitForTurn();
+    EXPECT_EQ(Stock(type), 1);
+    EXPECT_EQ(Level().moveCount, 20);
+  }
+};
+
+TEST_F(BoosterTest, EachTargetedBoosterStrikesItsPatternAndIsLogged) {
+  struct Case {
+    BoosterType type;
+    BoardPosition cell;
+    int chipsCrushed;
+    std::string block, flags;
+  };
+  const Case cases[] = {{BoosterType::Hammer, {0, 2}, 1, "O2.2", "00001"},
+                        {BoosterType::Hammer, {1, 0}, 0, "O2.1", "00001"},
+                        {BoosterType::HBomb, {1, 2}, 3, "O2.2", "00100"},
+                        {BoosterType::HBomb, {2, 0}, 1, "O2.1", "00100"},
+                        {BoosterType::VBomb, {1, 1}, 2, "O2.1", "01000"}};
+  for (const Case& use : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}, {}", ToString(use.type), use.cell.x, use.cell.y));
+    Start(SmallLevel());
+    const int before = Count(ChipType::SimpleChip);
+    Use(use.type, use.cell);
+    EXPECT_EQ(before - Count(ChipType::SimpleChip), use.chipsCrushed);
+    EXPECT_THAT(Row(0), testing::EndsWith(use.block + " N0D"));
+    EXPECT_EQ(GameMain::GetIngameUseBooster(), use.flags);
+  }
+}
+
+TEST_F(BoosterTest, TheCandyPackCrushesTheWholeBoardButSparesAnObjectToBringDown) {
+  TestLevel level = OpenLevel("B:99");
+  for (std::string& row : level.boards[0].rows) row = Strings::Replace(row, ".", ".:B1");
+  level.boards[0].rows[6].replace(0, 1, "N0D");
+  Start(level);
+  Use(BoosterType::CandyPack, {0, 0});
+  EXPECT_EQ(Level().countOfEachTargetCount[CollectBlockType::RockCandy], 99 - 49);
+  EXPECT_EQ(Count(ChipType::BringDown), 1);
+  EXPECT_EQ(GameMain::GetIngameUseBooster(), "00010");
+}
+
+TEST_F(BoosterTest, AStrikeOnASpecialSetsItOffAndPlayGoesOn) {
+  for (const BoosterType type : {BoosterType::Hammer, BoosterType::HBomb, BoosterType::CandyPack}) {
+    for (const std::string special : {"N0W", "N1B", "N1C", "N1V:O1"}) {
+      SCOPED_TRACE(ToString(type) + " on " + special);
+      TestLevel level = OpenLevel();
+      level.boards[0].rows[6].replace(0, 1, special);
+      Start(level);
+      Use(type, {0, 0});
+      EXPECT_EQ(Level().gravity, 0);
+      for (const Ref<Slot> slot : BoardManager::main->AllSlots()) EXPECT_TRUE(slot->GetChip() && slot->GetChip()->RestsOnHolder());
+    }
+  }
+}
+
+TEST_F(BoosterTest, ARefusedOrCancelledHammerCostsNothing) {
+  Start(SmallLevel());
+  Stock(BoosterType::Hammer) = 1;
+  Arm(BoosterType::Hammer);
+  TapCell({2, 0});
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("GuideText"));
+
+  game.Back();
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("GuideText"));
+  EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+
+  Arm(BoosterType::Hammer);
+  Arm(BoosterType::Hammer);
+  TapCell({0, 2});
+  game.Wait(1);
+  EXPECT_EQ(Row(2), "N1 N2 N3");
+  EXPECT_EQ(Stock(BoosterType::Hammer), 1);
+  game.Back();
+  UntilPopup(PopupType::PopupGameQuit);
+}
+
+TEST_F(BoosterTest, AnEmptyStockLeadsToTheOfferAndTheShuffleIsBoughtOutright) {
+  Server();
+  Start(OpenLevel());
+  Player().BoosterCount = {};
+  Arm(BoosterType::HBomb);
+  UntilPopup(PopupType::PopupBoosterx3);
+  game.Back();
+
+  Player().SetCoin(5);
+  const std::string before = Row(0) + Row(1);
+  Arm(BoosterType::Shuffle);
+  bot.WaitForTurn();
+  EXPECT_NE(Row(0) + Row(1), before);
+  EXPECT_EQ(Player().Coin, 2);
+  EXPECT_EQ(Stock(BoosterType::Shuffle), 0);
+  EXPECT_EQ(Level().moveCount, 20);
+  EXPECT_EQ(GameMain::GetIngameUseBooster(), "10000");
+
+  Arm(BoosterType::Shuffle);
+  EXPECT_NE(TopPopup(), PopupType::PopupNone);
+  EXPECT_EQ(Player().Coin, 2);
+}
+
+TEST_F(BoosterTest, AShuffleThatFindsNothingLeavesThePlayerAbleToGoOn) {
+  Start({.boards = {{{"N1 N2 N3 _ N3H N4V"}}}, .hasSpareMove = false});
+  // Takes away the only move so that no deal is playable, and holds off the automatic shuffle.
+  BoardManager::main->GetChip(5, 0)->HideChip();
+  Level().shuffleOrder = std::numeric_limits<int>::max();
+  Stock(BoosterType::Shuffle) = 1;
+  Arm(BoosterType::Shuffle);
+  game.Wait(3);
+  EXPECT_EQ(Stock(BoosterType::Shuffle), 0);
+  EXPECT_TRUE(ControlAssistant::AcceptsInput());
+}
+
+TEST_F(BoosterTest, PreBoostersComeFromStockCoinsOrATimer) {
+  Server();
+  Define(OpenLevel());
+  Player().BoosterCount = {};
+  Stock(BoosterType::PrePlusMove) = 2;
+  Player().SetCoin(4);
+  Player().IncreaseBoosterTimeData(BoosterType::PreSimpleBomb, 600, ItemEarnedBy::Other_Reward);
+
+  PopupManager::Instance().Open(PopupType::PopupGameStart, {.data = std::make_shared<PopupDataGameStart>(1)});
+  for (const char* button : {"PrePlusMove", "PreHBomb", "PreSimpleBomb", "PopupGameStart/Play"}) game.Press(button);
+  EXPECT_EQ(Player().Coin, 1);
+  UntilPopup(PopupType::PopupGameMessageStart);
+  bot.WaitForTurn();
+
+  EXPECT_EQ(Level().moveCount, 23);
+  EXPECT_EQ(Count(ChipType::HBomb), 1);
+  EXPECT_EQ(Count(ChipType::VBomb), 1);
+  EXPECT_EQ(Count(ChipType::SimpleBomb), 2);
+  EXPECT_EQ(Stock(BoosterType::PrePlusMove), 1);
+  EXPECT_EQ(Stock(BoosterType::PreHBomb), 0);
+  EXPECT_EQ(Server().Requests("game_start").at(0).fields.at("free_booster_list"), "111");
+  EXPECT_EQ(GameMain::GetConvertLogPrevBooster(), "000");
+}
+
+}  // namespace
+}  // namespace Fizzgrove

@@ -1,0 +1,132 @@
+#include "analytics/AppEventManager.h"
+#include "frame/Utils.h"
+#include "frame/scenes/SceneControlManager.h"
+#include "net/ServerDataTable.h"
+#include "play/PlayTest.h"
+#include "support/LobbyVerbs.h"
+
+namespace Fizzgrove {
+namespace {
+
+using ResultTest = PlayTest;
+
+TEST_F(ResultTest, CoinsBuyFiveMoreMovesAndTheLevelCanStillBeWon) {
+  Server();
+  Start(OneMoveLevel("N1:3,N5:3"));
+  Player().SetCoin(10);
+  ASSERT_EQ(bot.Play(), Bot::Result::Lost);
+  game.Press("BuyMoves");
+  game.Until([] { return Level().isPlaying; }, "the continue");
+  EXPECT_EQ(Level().moveCount, 5);
+  EXPECT_EQ(Player().Coin, 1);
+
+  EXPECT_EQ(bot.Play(), Bot::Result::Won);
+  const auto ends = Server().Requests("game_end");
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends[1].fields.at("is_clear"), "1");
+  EXPECT_EQ(ends[1].fields.at("is_continue"), "1");
+}
+
+TEST_F(ResultTest, AnAdEarnsThreeMoreMoves) {
+  Server();
+  Start(OneMoveLevel("N6:9"));
+  ServerDataTable::Instance().AD_REWARD_LEVEL = 1;
+  ASSERT_EQ(bot.Play(), Bot::Result::Lost);
+  const int coins = Player().Coin;
+  game.Press("MovesByAd");
+  game.Press("CloseAd");
+  game.Until([] { return Level().isPlaying; }, "the continue");
+  EXPECT_EQ(Level().moveCount, 3);
+  EXPECT_EQ(Player().Coin, coins);
+  EXPECT_TRUE(bot.WaitForTurn());
+}
+
+TEST_F(ResultTest, LossesSurviveARestartAndEarnMovesAndBombs) {
+  RunGame([this] {
+    for (int loss = 1; loss <= 3; ++loss) {
+      Define(OneMoveLevel("N6:9"));
+      ServerDataTable::Instance().m_dicTableDynamicTry.clear();
+      bot.StartLevel(1);
+      ASSERT_EQ(bot.Play(), Bot::Result::Lost);
+      EXPECT_EQ(Count(ChipType::SimpleBomb), loss == 3 ? 2 : 0);
+    }
+  });
+  RunGame([this] {
+    Define(OneMoveLevel("N1:3", 10));
+    ServerDataTable::Instance().m_dicTableDynamicTry = {{1, {.id = 1, .min_level = 1, .max_level = 1, .try_3 = 4}}};
+    bot.StartLevel(1);
+    EXPECT_EQ(Level().moveCount, 14);
+    EXPECT_EQ(bot.Play(), Bot::Result::Won);
+  });
+  RunGame([this] {
+    ReachLobby(game);
+    EXPECT_EQ(Player().lastLevelStreakFailCount, 0);
+    EXPECT_EQ(Player().lastLevelStreakClearCount, 1);
+    ServerDataTable::Instance().m_dicTableDynamicSuc = {{1, {.id = 1, .min_level = 1, .max_level = 2, .suc_1 = 2}}};
+    for (const auto& [level, change] : {std::pair(2, -2), std::pair(1, 0)}) {
+      bot.StartLevel(level);
+      EXPECT_EQ(Level().moveCount, MapData::main->orgMoveCount + change);
+    }
+  });
+}
+
+TEST_F(ResultTest, ASkippedBonusIsScoredAndRecordedOnce) {
+  Start(OpenLevel("N1:3", 12));
+  while (bot.WaitForTurn()) bot.PlayMove();
+  game.Until("TouchToSkip");
+  const int before = Level().score;
+  game.Tap("TouchToSkip");
+  Level().SkipGameEndBonus();
+  const int recorded = Player().dicPlayedLevelScore.at(1);
+  EXPECT_NEAR(recorded, before + 10000 * Level().remainMoveCount, 3000);
+
+  UntilPopup(PopupType::PopupGameClearNew);
+  game.Wait(15);
+  EXPECT_TRUE(game.Sees(Utils::GetCurrencyNumberString(recorded)));
+  EXPECT_EQ(AppEventManager::m_TempBox.sessionGameClearCount, 1);
+  EXPECT_EQ(Player().getPigCoin(), 10 + 2 * Level().remainMoveCount);
+}
+
+TEST_F(ResultTest, AWinLeadsOnToTheNextLevel) {
+  // The bonus runs out of chips long before it runs out of moves.
+  Start(OneMoveLevel("N1:3", 30));
+  ASSERT_EQ(bot.Play(), Bot::Result::Won);
+  EXPECT_GT(Level().moveCount, 0);
+  const int recorded = Level().score;
+  Level().SkipGameEndBonus();
+  EXPECT_EQ(Level().score, recorded);
+
+  game.Press("Next");
+  game.Press("PopupGameStart/Play");
+  UntilPopup(PopupType::PopupGameMessageStart);
+  EXPECT_TRUE(bot.WaitForTurn());
+  EXPECT_EQ(MapData::main->gid, 2);
+  EXPECT_EQ(Level().score, 0);
+}
+
+TEST_F(ResultTest, QuittingInMidCascadeLogsALossButNoStartAndNoStreak) {
+  Server();
+  Start(OpenLevel("N1:99,N2:98"));
+  game.Back();
+  game.Press("Stay");
+  ASSERT_TRUE(bot.WaitForTurn());
+
+  const std::string session = AppEventManager::m_TempBox.SessionId;
+  bot.PlayMove();
+  game.Back();
+  game.Press("PopupGameQuit/OK");
+  UntilPopup(PopupType::PopupGameFail);
+
+  EXPECT_EQ(SceneControlManager::Instance().CurrentSceneType, SceneType::Lobby);
+  EXPECT_EQ(AppEventManager::m_TempBox.SessionId, session);
+  EXPECT_EQ(AppEventManager::m_TempBox.sessionGamePlayCount, 1);
+  EXPECT_EQ(Player().lastLevelStreakFailCount, 0);
+  const auto ends = Server().Requests("game_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].fields.at("is_clear"), "0");
+  EXPECT_EQ(ends[0].fields.at("left_move_count"), "19");
+  EXPECT_EQ(ends[0].fields.at("left_goal_type_2"), "N2");
+}
+
+}  // namespace
+}  // namespace Fizzgrove
