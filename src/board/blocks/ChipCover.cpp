@@ -9,12 +9,12 @@ namespace Fizzgrove {
 
 void ChipCover::Initialize() {
   BlockInterface::Initialize();
-  gravity = slot->slotGravity;
-  gravity->SetEnabled(false);
+  slot->slotGravity->SetEnabled(false);
 }
 
 void ChipCover::OnDestroy() {
-  if (gravity) gravity->SetEnabled(true);
+  // A rail may have carried it to another cell since.
+  if (slot && slot->slotGravity) slot->slotGravity->SetEnabled(true);
 }
 
 Routine ChipCover::Uncover(float seconds) {

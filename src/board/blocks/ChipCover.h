@@ -4,8 +4,6 @@
 
 namespace Fizzgrove {
 
-class SlotGravity;
-
 // A block that lies over a chip and holds it in place until one hit removes the block.
 class ChipCover : public BlockInterface {
  public:
@@ -17,9 +15,6 @@ class ChipCover : public BlockInterface {
  protected:
   // Frees the chip after `seconds`, and with it any figure buried below.
   Routine Uncover(float seconds);
-
- private:
-  Ref<SlotGravity> gravity;
 };
 
 }  // namespace Fizzgrove

@@ -30,7 +30,7 @@ Routine BoosterCandyPack::Strike(Ref<Slot> slot) {
   const auto wave = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowRainbowMixEffect, slot->object())
                         ->Get<RainbowRainbowMixEffect>();
   slot->SetChip(wave);
-  co_await wave->StartRoutine(wave->BoosterKingCandyEffect());
+  co_await wave->BoosterKingCandyEffect();
   if (slot && spared) slot->SetChip(spared);
 }
 
