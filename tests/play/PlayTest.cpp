@@ -50,7 +50,7 @@ TestLevel PlayTest::OneMoveLevel(std::string goals, int moves) {
 void PlayTest::Define(const TestLevel& level) {
   if (!GameMain::main) ReachLobby(game);
   PacketGameLevelData& header = *MapData::dicServerGameData.at(kTestLevel);
-  header.game_mode = static_cast<int>(level.mode);
+  header.game_mode = level.mode;
   header.move_count = level.moves;
   header.collect_data = level.goals;
   header.map_mode = "";

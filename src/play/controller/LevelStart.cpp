@@ -38,6 +38,7 @@ constexpr Intro kIntros[] = {
     {GoalTarget::Digging, SFXIndex::GameStartGoalTargetDigging, 2.7f},
 };
 
+constexpr float kRoadViewHeight = 1320;  // Further back than usual, to show the gates beside the board.
 constexpr float kBoardStartScale = 0.7f;
 constexpr float kBoardScaleInSeconds = 0.8f;
 constexpr float kBoardScaleInDelaySeconds = 0.1f;
@@ -103,6 +104,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   isRecvLevelFailBonus = false;
   AppEventManager::m_TempBox.InitGamePlay();
 
+  if (IsMode(GoalTarget::Marzipath)) GameEffectCamera->SetOrthographicSize(kRoadViewHeight / 2);
   BoardManager::main->StartBoard();
   StartSession(mapData->target);
   SetUpMovesAndHud();

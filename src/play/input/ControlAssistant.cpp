@@ -53,10 +53,11 @@ bool ControlAssistant::AcceptsInput() {
 }
 
 Ref<Slot> ControlAssistant::GetSlotFromTouch() const {
-  for (const Ref<BoxCollider> hit : BoxCollider::AllAt(Camera::Main()->ScreenToWorld(Input::PointerPosition()))) {
-    if (const Ref<Slot> slot = hit->Get<Slot>()) return slot;
-  }
-  return {};
+  if (!HasBoard()) return {};
+  // Worked out from the grid, so that the line between two cells always belongs to one of them.
+  const Vec2 point = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+  const Vec2 cell = glm::round((point - BoardManager::main->GetSlotPosition(0, 0)) / BoardManager::slotoffset);
+  return BoardManager::main->GetSlot(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 
 void ControlAssistant::HandlePointer() {
