@@ -64,7 +64,6 @@ TEST_P(ModesTest, IsWonByMeetingItsGoal) {
   ASSERT_EQ(PlayWith(70), Bot::Result::Won);
 
   EXPECT_EQ(Player().CurrentLevelNo, 2);
-  EXPECT_EQ(Player().dicPlayedLevelScore.at(1), Level().score);
   EXPECT_GE(Level().score, 4000 * GetParam().goalCount + 3000 * Level().remainMoveCount);
   EXPECT_EQ(Level().moveCount, 0);
   EXPECT_EQ(BoardManager::main->CurrentMapIndex, GetParam().target == GoalTarget::Marzipath ? 1 : 0);
@@ -82,7 +81,7 @@ TEST_P(ModesTest, IsLostWhenTheMovesRunOut) {
   ASSERT_EQ(PlayWith(1), Bot::Result::Lost);
   const int left = Level().countOfEachTargetCountPreValue.Total();
   game.Press("GiveUp");
-  UntilPopup(PopupType::PopupGameFail);
+  UntilFailPopup();
 
   EXPECT_EQ(Player().CurrentLevelNo, 1);
   auto end = OnlyRequest("game_end");

@@ -83,6 +83,15 @@ void PlayTest::UntilPopup(PopupType type) {
   game.Until([type] { return TopPopup() == type; }, fmt::format("popup {}", static_cast<int>(type)));
 }
 
+void PlayTest::UntilFailPopup() {
+  game.Until([] { return !GameMain::main; }, "the lobby");
+  for (int seconds = 0; seconds < 30 && TopPopup() != PopupType::PopupGameFail; ++seconds) {
+    if (TopPopup() != PopupType::PopupNone) game.Back();
+    game.Wait(1);
+  }
+  ASSERT_EQ(TopPopup(), PopupType::PopupGameFail);
+}
+
 std::string PlayTest::Row(int y) {
   std::vector<std::string> codes;
   for (int x = 0; x < kBoardSide; ++x) codes.push_back(CodeOf(BoardManager::main->GetSlot(x, y)));

@@ -49,6 +49,8 @@ class PlayTest : public GameTest {
   void Swap(BoardPosition from, BoardPosition to);
   void TapCell(BoardPosition cell) { game.Tap(Bot::ScreenPointOf(cell)); }
   void UntilPopup(PopupType type);
+  // It comes last among the lobby's popups.
+  void UntilFailPopup();
 
   // A row as it is now, in the level format: "N1 N2H _ E O2.1", up to its last cell.
   static std::string Row(int y);

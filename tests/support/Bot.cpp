@@ -18,14 +18,14 @@ namespace Fizzgrove {
 namespace {
 
 constexpr int kSwipeFrames = 2;
+constexpr int kCascadeGapFrames = 3;  // For which the board may look idle between two steps of a cascade.
 constexpr float kSwapSeconds = 1;
 constexpr float kBonusPatienceSeconds = 300;
 
-bool IsPlayersTurn() {
-  GameMain& game = *GameMain::main;
+bool IsWaitingForPlayer() {
+  const GameMain& game = *GameMain::main;
   return ControlAssistant::AcceptsInput() && game.IsAtRest() && !game.isFirstBoardSetting &&
-         !game.doingStartCameraTween && !SceneControlManager::Instance().IsLoadingScene &&
-         game.FindSolutions().empty() && !game.FindMoves().empty();
+         !game.doingStartCameraTween && !SceneControlManager::Instance().IsLoadingScene;
 }
 
 std::string DescribeStuckBoard() {
@@ -86,9 +86,11 @@ void Bot::CloseTutorial() {
 
 bool Bot::WaitForTurn() {
   if (!GameMain::main) throw DriveError("no level is being played");
+  int quietFrames = 0;
   for (float waited = 0; waited < Driver::kPatienceSeconds; waited += Driver::kStep) {
     if (!GameMain::main || GameMain::main->isGameResult) return false;
-    if (IsPlayersTurn()) return true;
+    quietFrames = IsWaitingForPlayer() ? quietFrames + 1 : 0;
+    if (quietFrames > kCascadeGapFrames && !GameMain::main->FindMoves().empty()) return true;
     CloseTutorial();
     driver_.Step();
   }
