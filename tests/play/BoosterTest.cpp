@@ -65,7 +65,8 @@ TEST_F(BoosterTest, AStrikeOnASpecialSetsItOffAndPlayGoesOn) {
       Start(level);
       Use(type, {0, 0});
       EXPECT_EQ(Level().gravity, 0);
-      for (const Ref<Slot> slot : BoardManager::main->AllSlots()) EXPECT_TRUE(slot->GetChip() && slot->GetChip()->RestsOnHolder());
+      for (const Ref<Slot> slot : BoardManager::main->AllSlots())
+        EXPECT_TRUE(slot->GetChip() && slot->GetChip()->RestsOnHolder());
     }
   }
 }
@@ -99,7 +100,7 @@ TEST_F(BoosterTest, AnEmptyStockLeadsToTheOfferAndTheShuffleIsBoughtOutright) {
   Player().BoosterCount = {};
   Arm(BoosterType::HBomb);
   UntilPopup(PopupType::PopupBoosterx3);
-  game.Back();
+  PopupManager::Instance().CloseAllPopup();
 
   Player().SetCoin(5);
   const std::string before = Row(0) + Row(1);
@@ -118,6 +119,7 @@ TEST_F(BoosterTest, AnEmptyStockLeadsToTheOfferAndTheShuffleIsBoughtOutright) {
 
 TEST_F(BoosterTest, AShuffleThatFindsNothingLeavesThePlayerAbleToGoOn) {
   Start({.boards = {{{"N1 N2 N3 _ N3H N4V"}}}, .hasSpareMove = false});
+  game.Wait(1);
   // Takes away the only move so that no deal is playable, and holds off the automatic shuffle.
   BoardManager::main->GetChip(5, 0)->HideChip();
   Level().shuffleOrder = std::numeric_limits<int>::max();

@@ -32,16 +32,32 @@ TestBoard RoadBoard(std::string road) {
 
 const Mode kModes[] = {
     {"PlainGoals", GoalTarget::Score, "N1", 70, {{{kChips, kChips, kChips, kChips, kChips, kChips, kChips}}}},
-    {"BringDown", GoalTarget::BringDown, "N0D", 4, {{{Times(7, ".:BDS"), kChips, kChips, kChips, kChips, Times(7, ".:BDE")}}}},
+    {"BringDown",
+     GoalTarget::BringDown,
+     "N0D",
+     4,
+     {{{Times(7, ".:BDS"), kChips, kChips, kChips, kChips, Times(7, ".:BDE")}}}},
     {"RoadOfTwoBoards", GoalTarget::Marzipath, "O5", 2, {RoadBoard("03:60"), RoadBoard("03:-1-1")}},
-    {"Figures", GoalTarget::RescueGingerMan, "RB", 2,
-     {{{kChips, kChips, ".:B2:RB24 .:B2 . . . . .", ".:B2 .:B2 . . . . .", ".:B2 .:B2 . . .:B2:RB21 .:B2 .", ".:B2 .:B2 . . . . ."}}}},
+    {"Figures",
+     GoalTarget::RescueGingerMan,
+     "RB",
+     2,
+     {{{kChips, kChips, ".:B2:RB24 .:B2 . . . . .", ".:B2 .:B2 . . . . .", ".:B2 .:B2 . . .:B2:RB21 .:B2 .",
+        ".:B2 .:B2 . . . . ."}}}},
     {"Jelly", GoalTarget::Jelly, "J", 46, {{{kChips, kChips, kChips, ". . .:J .:J .:J . .", kChips, kChips, kChips}}}},
-    {"Digging", GoalTarget::Digging, "O8", 2,
+    {"Digging",
+     GoalTarget::Digging,
+     "O8",
+     2,
      {{{Times(9, "."), Times(9, "."), Times(9, "."), Times(9, "."), Times(9, "."), kEarth, kEarth, kEarth, kEarth}},
-      {{kEarth, Times(4, "O8.H1") + " O8.H1.C1 " + Times(4, "O8.H1"), kEarth, "O8.H2 O8.H1.C1 " + Times(7, "O8.H1"), kEarth, kEarth, kEarth, kEarth, kEarth}}}},
-    {"Crackers", GoalTarget::CollectCracker, "N0O", 2,
-     {{{Times(7, ".:BDS"), kChips, kChips, kChips, Times(7, ".:BDE"), kChips, ".:MK O10:MK .:MK O10:MK .:MK O10:MK .:MK"}}}},
+      {{kEarth, Times(4, "O8.H1") + " O8.H1.C1 " + Times(4, "O8.H1"), kEarth, "O8.H2 O8.H1.C1 " + Times(7, "O8.H1"),
+        kEarth, kEarth, kEarth, kEarth, kEarth}}}},
+    {"Crackers",
+     GoalTarget::CollectCracker,
+     "N0O",
+     2,
+     {{{Times(7, ".:BDS"), kChips, kChips, kChips, Times(7, ".:BDE"), kChips,
+        ".:MK O10:MK .:MK O10:MK .:MK O10:MK .:MK"}}}},
 };
 
 class ModesTest : public PlayTest, public testing::WithParamInterface<Mode> {
@@ -68,7 +84,8 @@ TEST_P(ModesTest, IsWonByMeetingItsGoal) {
   EXPECT_EQ(Level().moveCount, 0);
   EXPECT_EQ(BoardManager::main->CurrentMapIndex, GetParam().target == GoalTarget::Marzipath ? 1 : 0);
 
-  EXPECT_THAT(OnlyRequest("game_start"), IsSupersetOf({Pair("gid", "1"), Pair("move_count", "70"), Pair("free_booster_list", "000")}));
+  EXPECT_THAT(OnlyRequest("game_start"),
+              IsSupersetOf({Pair("gid", "1"), Pair("move_count", "70"), Pair("free_booster_list", "000")}));
   auto end = OnlyRequest("game_end");
   EXPECT_NE(GameMain::Game_key, 0);
   EXPECT_EQ(end["game_key"], std::to_string(GameMain::Game_key));

@@ -24,7 +24,8 @@ TEST_F(TurnTest, EachShapeMakesItsSpecialWhereTheChipWasMoved) {
   for (Case shape : cases) {
     SCOPED_TRACE(shape.bottomRow);
     // Nothing may slide sideways, so that the bottom row tells where the special appeared.
-    for (std::string& row : shape.rows) row = Strings::Replace(Strings::Replace(row + " ", "N1 ", "N1:DDL "), "N2 ", "N2:DDL ");
+    for (std::string& row : shape.rows)
+      row = Strings::Replace(Strings::Replace(row + " ", "N1 ", "N1:DDL "), "N2 ", "N2:DDL ");
     Start({{{shape.rows}}});
     Swap(shape.from, shape.to);
     EXPECT_EQ(Row(0), shape.bottomRow);
@@ -77,7 +78,8 @@ TEST_F(TurnTest, ADeadBoardIsShuffledEvenIfJailedSpecialsLieSideBySide) {
   EXPECT_EQ(Level().moveCount, 20);
   EXPECT_EQ(Count(ChipType::SimpleChip), 12);
   EXPECT_EQ(BoardManager::main->GetChip(4, 1)->chipType, ChipType::VBomb);
-  for (const Ref<Slot> slot : BoardManager::main->AllSlots()) EXPECT_TRUE(!slot->GetChip() || slot->GetChip()->RestsOnHolder());
+  for (const Ref<Slot> slot : BoardManager::main->AllSlots())
+    EXPECT_TRUE(!slot->GetChip() || slot->GetChip()->RestsOnHolder());
 }
 
 TEST_F(TurnTest, ABoardThatNoShuffleHelpsIsLostUnlessItsGoalsAreMet) {
@@ -104,7 +106,8 @@ TEST_F(TurnTest, AFullFactoryThrowsBeforeTheNextTurn) {
   }
   Swap({3, 4}, {2, 4});
   const auto slots = BoardManager::main->AllSlots();
-  EXPECT_EQ(std::ranges::count_if(slots, [](Ref<Slot> slot) { return slot->GetChip() && slot->GetChip()->id == 5; }), 3);
+  EXPECT_EQ(std::ranges::count_if(slots, [](Ref<Slot> slot) { return slot->GetChip() && slot->GetChip()->id == 5; }),
+            3);
 }
 
 TEST_F(TurnTest, RailsCarryChipsAndBlocksOneCellAfterEachMove) {
