@@ -25,6 +25,9 @@ int Panel() { return SceneLobby::Current()->_scrollManager->SelectedPanel(); }
 
 class LobbyTest : public GameTest {
  protected:
+  // No season's event runs on this day.
+  LobbyTest() { game.options.now = {2026, 6, 6, 12}; }
+
   void EnterAtLevel(int level) {
     game.Prepare();
     Prefs::Protected().SetInt("LocalGid", level);
@@ -55,7 +58,7 @@ class PopupChainTest : public LobbyTest, public testing::WithParamInterface<cons
         PopupManager::Instance().Close();
       } else if (way == "Blocker" && PopupManager::Instance().CurrentPopup->enableBackBlockingClose) {
         game.Tap(Vec2(4, 640));
-      } else if (way == "Button") {
+      } else if (way == "Button" && game.Sees("Close")) {
         game.Press("Close");
       } else {
         game.Back();
@@ -66,10 +69,9 @@ class PopupChainTest : public LobbyTest, public testing::WithParamInterface<cons
 };
 
 TEST_P(PopupChainTest, RunsInOrderAndEndsWithInputOn) {
-  game.options.now = {2026, 6, 10, 12};
   game.Prepare();
-  Prefs::Plain().SetString("LastLoginDateTime", "2026-06-08 09:00:00");
-  Prefs::Protected().SetString("LastReview", "2026-06-08 09:00:00");
+  Prefs::Plain().SetString("LastLoginDateTime", "2026-06-04 09:00:00");
+  Prefs::Protected().SetString("LastReview", "2026-06-04 09:00:00");
   Prefs::Protected().SetInt("LocalGid", 101);
   game.Start();
   game.Step(5);
@@ -182,6 +184,7 @@ TEST_F(LobbyTest, RewardIsDoubledOnceByAnAd) {
   game.Wait(1);
   EXPECT_FALSE(game.Sees("Claim"));
   game.Press("DoubleByAd");
+  game.Until("Earned");
   PressAndWait("CloseAd");
   EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers + 3);
   EXPECT_TRUE(game.Sees("x 3"));
@@ -194,17 +197,17 @@ TEST_F(LobbyTest, SoundSwitchesLastUntilTheNextRun) {
   RunGame([this] {
     ReachLobby(game);
     game.Press("Option");
-    game.Press("Music");
-    PressAndWait("Effects");
+    game.Press("MusicSwitch");
+    PressAndWait("EffectsSwitch");
   });
   RunGame([this] {
     ReachLobby(game);
     EXPECT_TRUE(Audio::AreEffectsMuted());
     EXPECT_TRUE(Audio::MusicVolume() == 0 || Audio::IsMusicMuted());
     game.Press("Option");
-    PressAndWait("Music");
+    PressAndWait("MusicSwitch");
     EXPECT_TRUE(Audio::MusicVolume() > 0 && !Audio::IsMusicMuted());
-    EXPECT_TRUE(game.Sees("Effects/On"));
+    EXPECT_TRUE(game.Sees("EffectsSwitch/On"));
   });
 }
 
@@ -258,6 +261,7 @@ TEST_F(LobbyTest, AgeGateWaitsForTheSecondRunAndAsksOnce) {
     game.Type("0");
     game.Tap("Accept");
     EXPECT_TRUE(game.Sees("Accept"));
+    game.Tap("Age");
     game.Type("12");
     PressAndWait("Accept");
     EXPECT_EQ(Prefs::Plain().GetInt("VGFP_Ages"), 12);

@@ -22,6 +22,14 @@ PopupType TopPopup() { return PopupManager::Instance().CurrentPopupType; }
 
 class LevelPopupsTest : public GameTest {
  protected:
+  // The block-collect event runs on this day, and no season's.
+  LevelPopupsTest() { game.options.now = {2026, 6, 6, 12}; }
+
+  void WatchAd() {
+    game.Until("Earned");
+    game.Press("CloseAd");
+  }
+
   void Play(int level) {
     game.Prepare();
     Prefs::Protected().SetInt("LocalGid", level);
@@ -99,7 +107,7 @@ TEST_F(HudTest, AdBoosterIsGivenOnceALevel) {
   Play(3);
   const auto specials = GameMain::main->FindPowerups().size();
   game.Press("AdBooster");
-  game.Press("CloseAd");
+  WatchAd();
   game.Wait(5);
   EXPECT_EQ(GameMain::main->FindPowerups().size(), specials + 1);
   CPanelGameUI::Instance()->SetActiveButtonAdBooster(true);
@@ -126,9 +134,9 @@ TEST_F(LevelPopupsTest, BannerWaitsForItsAdAndKeepsTheMoves) {
   game.Press("MovesByAd");
   game.Wait(1);
   game.Back();
-  game.Until("CloseAd");
+  game.Until("Earned");
   EXPECT_EQ(TopPopup(), PopupType::PopupGameMessageStart);
-  game.Press("CloseAd");
+  WatchAd();
   WaitFor(PopupType::PopupNone);
   EXPECT_TRUE(PopupGameMessageStart::GetMoveCountByAD);
 }
@@ -143,7 +151,7 @@ TEST_F(LevelPopupsTest, ClearPopupCountsItsScoreStarsAndBoxProgress) {
   const auto stars = PopupManager::Instance().CurrentPopup->FindAll("Star");
   EXPECT_TRUE(stars[1]->ActiveSelf() && !stars[2]->ActiveSelf());
   game.Press("NextByAd");
-  game.Press("CloseAd");
+  WatchAd();
   WaitFor(PopupType::PopupNone);
   EXPECT_TRUE(GameMain::rewardMove3ByADStart);
 }
@@ -194,7 +202,7 @@ TEST_F(LevelPopupsTest, ContinueCostsNineCoinsOrAnAd) {
 
   RunOutOfMoves();
   game.Press("MovesByAd");
-  game.Press("CloseAd");
+  WatchAd();
   game.Wait(3);
   EXPECT_EQ(GameMain::main->moveCount, 3);
   EXPECT_EQ(Prefs::Plain().GetInt("move_reward_count"), 1);
@@ -221,6 +229,8 @@ TEST_F(LevelPopupsTest, FailPopupShowsTheLostLevelInTheLobbyAndRetriesIt) {
   GameMain::main->countOfEachTargetCount[goal.GetCollectBlockType()] = 7;
   RunOutOfMoves();
   game.Press("GiveUp");
+  WaitFor(PopupType::PopupStarterPack);
+  game.Press("Close");
   WaitFor(PopupType::PopupGameFail);
   game.Wait(1);
   EXPECT_FALSE(GameMain::main);

@@ -14,8 +14,8 @@ namespace Fizzgrove {
 
 void PopupSetting::Awake() {
   Popup::Awake();
-  ToggleSoundBGMButton = Require<Toggle>("Music");
-  ToggleSoundEffectButton = Require<Toggle>("Effects");
+  ToggleSoundBGMButton = Require<Toggle>("MusicSwitch");
+  ToggleSoundEffectButton = Require<Toggle>("EffectsSwitch");
   ToggleSoundBGMButton->onValueChanged.Add({this, &PopupSetting::OnToggleSoundBGMButton});
   ToggleSoundEffectButton->onValueChanged.Add({this, &PopupSetting::OnToggleSoundEffectButton});
   OnClick("Help", {this, &PopupSetting::OnHelpButtonClicked});
