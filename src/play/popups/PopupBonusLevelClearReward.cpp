@@ -150,6 +150,7 @@ void PopupBonusLevelClearReward::OfferTheRest() {
   }
   Require<Text>("Hint")->SetText(Localized(remainRewardBoxCount > 0 ? "BOXES_MORE" : "BOXES_DONE"));
   buttonOpenAll->SetActive(remainRewardBoxCount == 2 && !IsPriceTypeAD);
+  Require("Pip")->SetActive(!buttonOpenAll->ActiveSelf());
   ObjCloseButton->SetActive(true);
   isAnimate = false;
   DisableBackKey = false;
