@@ -54,7 +54,6 @@ void SceneLobby::Awake() {
   OnClick("HardStart", {this, &SceneLobby::GameStart});
   OnClick("TrophyStart", {this, &SceneLobby::OnClickTrophyGameStart});
   OnClick("IconSpin", {this, &SceneLobby::OnPressDailySpin});
-  if (Find("IconStyle")) OnClick("IconStyle", [] { PopupManager::Instance().Open(PopupType::PopupNewLobbyMessage); });
 }
 
 void SceneLobby::Start() {

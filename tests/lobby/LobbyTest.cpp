@@ -94,6 +94,35 @@ TEST_P(PopupChainTest, RunsInOrderAndEndsWithInputOn) {
 INSTANTIATE_TEST_SUITE_P(Closing, PopupChainTest, testing::Values("Button", "BackKey", "Blocker", "Manager"),
                          [](const auto& info) { return std::string(info.param); });
 
+class MainRoadTest : public LobbyTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MainRoadTest, TwoWinsAdvanceTheMapAndOutlastARestart) {
+  if (GetParam()) Server();
+  game.options.now = {2026, 6, 10, 12};  // Between two block-collect events, so "Next" skips the lobby.
+  const auto expectLevelThreeOnTheMap = [this] {
+    ReachLobby(game);
+    EXPECT_TRUE(game.Sees("LEVEL 3"));
+    PressAndWait("MapTab");
+    EXPECT_TRUE(game.Sees("Ball2/Cleared") && game.Sees("Ball3/Current"));
+  };
+  RunGame([&] {
+    ReachLobby(game);
+    game.Press("NormalStart");
+    for (const auto& [title, wayOut] : {std::pair{"Level 1", "Next"}, {"Level 2", "Close"}}) {
+      game.Until(title);
+      game.Press("Play");
+      game.Press("Got it!");
+      ASSERT_THAT(game.Run("autoplay"), testing::StartsWith("won"));
+      game.Press(fmt::format("PopupGameClearNew/{}", wayOut));
+    }
+    expectLevelThreeOnTheMap();
+  });
+  RunGame(expectLevelThreeOnTheMap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, MainRoadTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Online" : "Offline"; });
+
 TEST_F(LobbyTest, PagerFollowsTabsDragsAndTheWheel) {
   EnterAtLevel(1);
   EXPECT_TRUE(game.Sees("LEVEL 1"));

@@ -1,3 +1,4 @@
+#include "board/chips/Chip.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "data/PlayerDataManager.h"
 #include "data/ZNTimer.h"
@@ -105,11 +106,16 @@ TEST_F(HudTest, ContinueNeedsNoEffect) {
 
 TEST_F(HudTest, AdBoosterIsGivenOnceALevel) {
   Play(3);
-  const auto specials = GameMain::main->FindPowerups().size();
+  const auto lineBombs = [] {
+    return std::ranges::count_if(Scenes::FindAllOfType<Chip>(), [](Ref<Chip> chip) {
+      return chip->chipType == ChipType::HBomb || chip->chipType == ChipType::VBomb;
+    });
+  };
+  const auto before = lineBombs();
   game.Press("AdBooster");
   WatchAd();
   game.Wait(5);
-  EXPECT_EQ(GameMain::main->FindPowerups().size(), specials + 1);
+  EXPECT_EQ(lineBombs(), before + 1);
   CPanelGameUI::Instance()->SetActiveButtonAdBooster(true);
   EXPECT_FALSE(game.Sees("AdBooster"));
 }

@@ -72,7 +72,7 @@ void Selectable::Refresh(bool always) {
                                      : State::Highlighted;
   if (std::exchange(state_, state) == state && !always) return;
   if (const auto image = Get<Image>(); image && disabledSprite_) {
-    if (image->GetSprite() != disabledSprite_) normalSprite_ = image->GetSprite();
+    if (image->GetSprite() != disabledSprite_ || !normalSprite_) normalSprite_ = image->GetSprite();
     image->SetSprite(state == State::Disabled ? disabledSprite_ : normalSprite_);
   }
   if (IsActiveAndEnabled()) OnStateChanged(state);

@@ -2,7 +2,6 @@
 
 #include "analytics/AppEventManager.h"
 #include "data/PlayerDataManager.h"
-#include "frame/GlobalSetting.h"
 #include "frame/texts/LocalizingStringManager.h"
 #include "frame/texts/TextTable.h"
 
@@ -73,7 +72,7 @@ void PopupQVGoogleFamiliesPolicy::Ask() {
   AppEventManager::Instance().SendAppEventAgeGateStart();
   for (const auto& text : ObjView->GetAllInChildren<Text>(true)) LocalizingStringManager::Instance().SetFont(text);
   TextTable texts;
-  texts.Load(TextTable::kAgeGate, GlobalSetting::GetSystemLanguage());
+  texts.Load(TextTable::kAgeGate, LocalizingStringManager::Instance().SystemLanguage);
   for (const auto& [widget, key] :
        {std::pair{"Question", "TITLE"}, {"Reason", "DESC"}, {"Accept/Label", "PP_BUTTON_NAME"}}) {
     if (const std::string* text = texts.Find(key)) Require<Text>(widget)->SetText(*text);
