@@ -19,7 +19,7 @@ const Driver::Verb kLobby("lobby", [](Driver& game, const Driver::Arguments&) {
 }  // namespace
 
 void ReachLobby(Driver& game) {
-  game.Until(LobbyIsShown, "the lobby");
+  game.Start();
   const double deadline = Time::UnscaledNow() + Driver::kPatienceSeconds;
   double quietSince = Time::UnscaledNow();
   while (Time::UnscaledNow() - quietSince < kQuietSeconds) {

@@ -4,7 +4,7 @@
 
 namespace Fizzgrove {
 
-// Waits for the lobby and closes its popups until none comes. The driver's verb "lobby".
+// Waits for the lobby, closing popups (a level's results too) until none comes. The driver's verb "lobby".
 void ReachLobby(Driver& game);
 
 }  // namespace Fizzgrove
