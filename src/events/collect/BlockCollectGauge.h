@@ -20,7 +20,6 @@ class BlockCollectGauge : public Behaviour {
   // Banks the blocks gathered in the last level and plays the animation; `callback` runs at its end.
   Routine GetCollectBlock(Action<> callback);
   void OnClickCollect();
-  bool IsAnimating() const { return isAnimating_; }
 
  private:
   Routine InsCollectPoint(CollectHarvest harvest);

@@ -27,10 +27,6 @@ Routine PrizeWheel::SpinTo(int slice) {
   co_await Land(slice);
 }
 
-int PrizeWheel::SliceUnderPointer() const {
-  return static_cast<int>(std::lround(rouletteBody->LocalRotation() / kSliceDegrees)) % MaxItem;
-}
-
 void PrizeWheel::Rest() {
   for (const Ref<SceneObject> part : {rouletteBody, selectBar}) {
     Tweens::Kill(part);

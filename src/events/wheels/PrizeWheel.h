@@ -28,7 +28,6 @@ class PrizeWheel : public Behaviour {
 
   // Whirls, slows down, and stops with that slice under the pointer.
   Routine SpinTo(int slice);
-  int SliceUnderPointer() const;
 
  private:
   void Rest();

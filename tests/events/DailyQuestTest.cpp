@@ -1,0 +1,188 @@
+#include <set>
+#include "events/EventsTest.h"
+#include "events/quests/DailyQuestManager.h"
+#include "frame/texts/LocalizingStringManager.h"
+
+namespace Fizzgrove {
+namespace {
+
+using enum DailyQuestType;
+using QuestRow = PacketDataDailyQuest_QuestElement;
+using QuestState = DailyQuestManager::QuestState;
+
+QuestRow Row(int category, DailyQuestType type, int amount, int ratio = 1) {
+  return {0, category, static_cast<int>(type), "dailyquest_clear_levels", amount, static_cast<int>(ServerItemIndex::BoosterHammer), 1, ratio};
+}
+
+class DailyQuestTest : public EventsTest {
+ protected:
+  void Load(std::vector<QuestRow> rows) { quests->LoadData({2, std::move(rows), {{1, 1, 20}, {2, 8, 1}}}); }
+
+  void Deal() {
+    Load({Row(1, PopRedCandy, 3), Row(2, UseInGameItemSpoon, 1), Row(3, WatchAdsRewardAds, 9), Row(4, ClearLevel, 1), Row(5, MakeBlockRainbow, 99)});
+    quests->CheckIsDailyChangeTimeIsFinished(true);
+  }
+
+  void OpenList() {
+    game.Press("IconDailyQuest");
+    game.Press("ListTab");
+  }
+
+  void Hold(int points, int field) {
+    Prefs::Plain().SetInt("DailyQuestPoint", points);
+    Prefs::Plain().SetInt("DailyQuestBearFiled", field);
+    quests->LoadDailyQuestData();
+  }
+
+  DailyQuestWrapper& Quest(int category) { return quests->GetDailyQuestWrapper(category - 1); }
+
+  Inject<DailyQuestManager> quests;
+};
+
+TEST_F(DailyQuestTest, EveryDefaultQuestHasItsTextAndPictureAndEveryCategoryIsDealt) {
+  EnterLobby(kPlainDay, 1);
+  for (const auto& row : quests->ServerData()->QuestElements) {
+    EXPECT_NE(Localized(row.questNameKey), "") << row.questNameKey;
+    EXPECT_TRUE(Sprite::Find(QuestIconName(row.questType))) << row.questNameKey;
+  }
+  for (int category = 1; category <= 5; ++category) EXPECT_FALSE(Quest(category).IsEmpty());
+}
+
+TEST_F(DailyQuestTest, TheDrawLeavesOutQuestsThatCannotBeFinished) {
+  EnterLobby(kPlainDay, 1);
+  Load({Row(1, PopRedCandy, 1, 0), Row(1, CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5), Row(1, HardModeReward, 1, 5), Row(1, ClearLevel, 1, 5)});
+  const auto drawn = [this] {
+    std::set<DailyQuestType> types;
+    for (int draw = 0; draw < 200; ++draw) types.insert(quests->PickDailyQuest(1)->questType);
+    return types;
+  };
+  EXPECT_EQ(drawn(), std::set({PopRedCandy, HardModeReward, ClearLevel}));
+  Player().AllLevelCleared = true;
+  EXPECT_EQ(drawn(), std::set({PopRedCandy, ClearLevel}));
+  EXPECT_EQ(quests->PickDailyQuest(2), nullptr);
+}
+
+TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
+  EnterLobby(kPlainDay, 1);
+  Deal();
+  WinLevel(1);
+  EXPECT_GT(Quest(1).progress, 3);
+  EXPECT_EQ(quests->GetNumAbleToCompleteQuest(), 2);
+
+  AwaitPopup(PopupType::PopupGameClearNew);
+  EXPECT_EQ(game.FindVisible("DailyQuestAlert/Mission")->Get<Image>()->GetSprite()->Name(), QuestIconName(PopRedCandy));
+  const int hammers = Stock(ServerItemIndex::BoosterHammer);
+  game.Press("DailyQuestAlert/Go");
+  game.Press("Quest4/Claim");
+  game.Press("PopupRewardItems/Claim");
+  EXPECT_EQ(Stock(ServerItemIndex::BoosterHammer), hammers + 1);
+  EXPECT_TRUE(game.Sees("Quest4/Completed"));
+  EXPECT_EQ(TextOf("BoardNotice/Count"), "1");
+}
+
+TEST_F(DailyQuestTest, AClaimIsRefusedWhileFivePointsAreHeld) {
+  EnterLobby(kPlainDay, 1);
+  Deal();
+  Hold(5, 0);
+  quests->SetQuestProgressValue(ClearLevel);
+  OpenList();
+  game.Press("Quest4/Claim");
+  game.Until("MaxPointToast");
+  EXPECT_EQ(quests->GetQuestState(Quest(4)), QuestState::Finished);
+}
+
+TEST_F(DailyQuestTest, AChangeEndsForACoinOrAnAdAndTwoADayAreAllowed) {
+  EnterLobby(kPlainDay, 1, 1);
+  Deal();
+  Load({Row(1, PopBlueCandy, 5), Row(2, UseInGameItemWhisk, 1)});
+  OpenList();
+  game.Press("Quest1/Change");
+  game.Press("Quest2/Change");
+  EXPECT_FALSE(game.Sees("Change"));
+
+  game.Press("Quest1/ChangeWithCoin");
+  EXPECT_EQ(Quest(1).questType, PopBlueCandy);
+  game.Press("Quest2/ChangeWithCoin");
+  EXPECT_EQ(TopPopup(), PopupType::PopupShopCoin);
+  game.Back();
+  game.Press("Quest2/ChangeWithAd");
+  WatchAd();
+  EXPECT_EQ(Quest(2).questType, UseInGameItemWhisk);
+  EXPECT_EQ(TextOf("Quest3/Gauge/Label"), "1/9");
+}
+
+TEST_F(DailyQuestTest, AChangeWithNothingToDrawCostsNothing) {
+  EnterLobby(kPlainDay, 1, 1);
+  Deal();
+  OpenList();
+  game.Press("Quest1/Change");
+  Load({});
+  game.Press("Quest1/ChangeWithCoin");
+  game.Press("Quest2/Change");
+  EXPECT_EQ(Player().Coin, 1);
+  EXPECT_TRUE(quests->AbleToDeleteMission());
+  EXPECT_EQ(quests->GetQuestState(Quest(1)), QuestState::Progress);
+  EXPECT_EQ(quests->GetQuestState(Quest(2)), QuestState::Progress);
+}
+
+TEST_F(DailyQuestTest, QuestsAndWaitsSurviveARestartButNotTheDay) {
+  RunGameAndKill([this] {
+    EnterLobby(kPlainDay, 1);
+    Deal();
+    Hold(2, 7);
+    quests->SetQuestProgressValue(ClearLevel);
+    quests->RequestChangeQuest(Quest(5));
+    game.Step();
+    Prefs::Commit();
+  });
+  RunGame([this] {
+    EnterLobby(kPlainDay.AddHours(3));
+    OpenList();
+    game.Until("Quest4/Claim");
+    EXPECT_THAT(TextOf("Quest5/ChangeTime"), testing::MatchesRegex("(59|01:00):.*"));
+    Clock::Advance(TimeSpan::FromHours(1.1));
+    game.Until("Quest5/InProgress");
+
+    Clock::Advance(TimeSpan::FromDays(1));
+    game.Press("Quest1/Change");
+    game.Until("NewMissionToast");
+    EXPECT_FALSE(quests->HasAbleToCompleteQuest());
+    EXPECT_FALSE(game.Sees("Changing"));
+    EXPECT_EQ(quests->QuestPoint(), 2);
+    EXPECT_EQ(quests->BearField(), 7);
+  });
+}
+
+TEST_F(DailyQuestTest, TheBearWalksToTheGiftWhileTheWindowStaysLocked) {
+  EnterLobby(kPlainDay, 1, 0);
+  Deal();
+  Hold(5, 22);
+  game.Press("IconDailyQuest");
+  game.Press("Move");
+  EXPECT_EQ(Player().Coin, 20);
+  game.Tap("ListTab");
+  game.Tap("Close");
+  game.Back();
+  EXPECT_TRUE(game.Sees("Bear"));
+
+  game.Until("ClosedGift");
+  game.Press("Tap");
+  game.Press("Tap");  // Ignored while the gift opens.
+  game.Until("x20");
+  game.Press("Tap");
+  game.Wait(0.5f);
+  EXPECT_EQ(TextOf("Board/Points"), "2");
+
+  game.Press("Move");
+  game.Wait(1);
+  const auto fields = Popups().CurrentPopup->FindAll("Field");
+  ASSERT_EQ(fields.size(), 26u);
+  EXPECT_LT(Distance(game.FindVisible("Bear")->Position(), fields[2]->Position()), 10);
+  EXPECT_EQ(Player().Coin, 20);
+  game.Press("Close");
+  EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+}
+
+}  // namespace
+
+}  // namespace Fizzgrove

@@ -1,0 +1,13 @@
+#include "events/EventsTest.h"
+#include "play/GameMain.h"
+
+namespace Fizzgrove {
+
+void EventsTest::WinLevel(int level) {
+  Bot bot(game);
+  bot.StartLevel(level);
+  GameMain::main->MoveCount = 60;
+  ASSERT_EQ(bot.Play(), Bot::Result::Won);
+}
+
+}  // namespace Fizzgrove
