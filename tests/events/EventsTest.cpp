@@ -6,7 +6,7 @@ namespace Fizzgrove {
 void EventsTest::WinLevel(int level) {
   Bot bot(game);
   bot.StartLevel(level);
-  GameMain::main->MoveCount = 60;
+  GameMain::main->SetMoveCount(60);
   ASSERT_EQ(bot.Play(), Bot::Result::Won);
 }
 
