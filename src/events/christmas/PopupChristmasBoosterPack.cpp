@@ -1,6 +1,5 @@
 #include "events/christmas/PopupChristmasBoosterPack.h"
 
-#include "analytics/AppEventManager.h"
 #include "analytics/FizzgroveAppEventConsts.h"
 #include "events/SkipPopup.h"
 #include "frame/SoundSFX.h"
@@ -28,7 +27,6 @@ void PopupChristmasBoosterPack::Start() {
   Require<Text>("Buy/Label")->SetText(IAPManager::Instance().PriceLabel(package->ProductType));
   Require<Text>("Coins")->SetText(fmt::format("x{}", package->CoinAmount));
 
-  AppEventManager::m_TempBox.coinCategory = CoinCategory::Null;
   funnel_.kind =
       IsFirstPack() ? PurchaseTypeOfPopup::BoosterSeasonalEventPack1 : PurchaseTypeOfPopup::BoosterSeasonalEventPack2;
   funnel_.priceDollar = package->Price;

@@ -61,7 +61,8 @@ void SlotSalePopup::Start() {
   UIManager::Instance().SetCoinCurrencyMenuLayer(true);
   funnel_.kind = CurrentOffer().funnelKind;
   funnel_.priceDollar = IAPManager::GetProductInfo(CurrentOffer().product).PriceDollar();
-  funnel_.Shown();
+  // Not Shown(), which would forget the coin category that its opener has noted.
+  AppEventManager::Instance().SendAppEventPurchaseFunnelPopupShown(funnel_.kind);
 }
 
 void SlotSalePopup::ShowPack() {
