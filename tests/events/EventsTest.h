@@ -65,8 +65,8 @@ class EventsTest : public GameTest {
     game.Wait(0.5f);
   }
   void PayInStore() {
-    game.Press("PurchaseSheet/Buy");
-    game.Until([this] { return !game.Sees("PurchaseSheet") && !UIManager::Instance().IsModalLoading; }, "the store's answer");
+    game.Press("StoreSheet/Buy");
+    game.Until([this] { return !game.Sees("StoreSheet") && !UIManager::Instance().IsModalLoading; }, "the store's answer");
   }
 
   std::string TextOf(std::string_view path) {
