@@ -158,6 +158,7 @@ TEST_F(DailyQuestTest, TheBearWalksToTheGiftWhileTheWindowStaysLocked) {
   Deal();
   Hold(5, 22);
   game.Press("IconDailyQuest");
+  game.Wait(1);
   game.Press("Move");
   EXPECT_EQ(Player().Coin, 20);
   game.Tap("ListTab");

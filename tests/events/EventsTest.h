@@ -61,6 +61,7 @@ class EventsTest : public GameTest {
   // The bot gets moves to spare, so that it cannot lose.
   void WinLevel(int level);
   void WatchAd() {
+    game.Until("Earned");
     game.Press("CloseAd");
     game.Wait(0.5f);
   }

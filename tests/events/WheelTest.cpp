@@ -134,7 +134,8 @@ TEST_F(WheelTest, LeavingGivesUpTheFreeSpinAndPaidOnesGrowDearer) {
   RunGame([this] {
     EnterLobby({2026, 12, 4, 12}, 3, 49);
     Popups().Open(PopupType::PopupSeansonSpinEventBlackFriday);
-    game.Until("FreeSpin");
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("FreeSpin"));
     EXPECT_THAT(TextOf("Countdown/Time"), testing::StartsWith("11:59:"));
     game.Press("Close");
   });
