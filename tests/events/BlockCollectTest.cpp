@@ -1,6 +1,6 @@
+#include "data/ZNTimer.h"
 #include "events/EventsTest.h"
 #include "events/collect/CollectHarvest.h"
-#include "data/ZNTimer.h"
 #include "lobby/SceneLobby.h"
 #include "lobby/ScrollManager.h"
 
@@ -50,7 +50,8 @@ TEST_F(BlockCollectTest, ASurplusCarriesOverOnlyToTheSameColour) {
     const int pointsBefore = Player().GetShopSalePoint();
     ReturnWith(each.gathered);
     EXPECT_EQ(Player().GetCollectIdx(), each.step);
-    EXPECT_EQ(TextOf("BlockCollectGauge/Bar/Label"), fmt::format("{}/{}", each.count, each.steps[each.step - 1].second));
+    EXPECT_EQ(TextOf("BlockCollectGauge/Bar/Label"),
+              fmt::format("{}/{}", each.count, each.steps[each.step - 1].second));
     EXPECT_EQ(Player().GetShopSalePoint() - pointsBefore, each.points);
   }
 }

@@ -11,7 +11,14 @@ using QuestRow = PacketDataDailyQuest_QuestElement;
 using QuestState = DailyQuestManager::QuestState;
 
 QuestRow Row(int category, DailyQuestType type, int amount, int ratio = 1) {
-  return {0, category, static_cast<int>(type), "dailyquest_clear_levels", amount, static_cast<int>(ServerItemIndex::BoosterHammer), 1, ratio};
+  return {0,
+          category,
+          static_cast<int>(type),
+          "dailyquest_clear_levels",
+          amount,
+          static_cast<int>(ServerItemIndex::BoosterHammer),
+          1,
+          ratio};
 }
 
 class DailyQuestTest : public EventsTest {
@@ -19,7 +26,8 @@ class DailyQuestTest : public EventsTest {
   void Load(std::vector<QuestRow> rows) { quests->LoadData({2, std::move(rows), {{1, 1, 20}, {2, 8, 1}}}); }
 
   void Deal() {
-    Load({Row(1, PopRedCandy, 3), Row(2, UseInGameItemSpoon, 1), Row(3, WatchAdsRewardAds, 9), Row(4, ClearLevel, 1), Row(5, MakeBlockRainbow, 99)});
+    Load({Row(1, PopRedCandy, 3), Row(2, UseInGameItemSpoon, 1), Row(3, WatchAdsRewardAds, 9), Row(4, ClearLevel, 1),
+          Row(5, MakeBlockRainbow, 99)});
     quests->CheckIsDailyChangeTimeIsFinished(true);
   }
 
@@ -50,7 +58,8 @@ TEST_F(DailyQuestTest, EveryDefaultQuestHasItsTextAndPictureAndEveryCategoryIsDe
 
 TEST_F(DailyQuestTest, TheDrawLeavesOutQuestsThatCannotBeFinished) {
   EnterLobby(kPlainDay, 1);
-  Load({Row(1, PopRedCandy, 1, 0), Row(1, CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5), Row(1, HardModeReward, 1, 5), Row(1, ClearLevel, 1, 5)});
+  Load({Row(1, PopRedCandy, 1, 0), Row(1, CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5),
+        Row(1, HardModeReward, 1, 5), Row(1, ClearLevel, 1, 5)});
   const auto drawn = [this] {
     std::set<DailyQuestType> types;
     for (int draw = 0; draw < 200; ++draw) types.insert(quests->PickDailyQuest(1)->questType);

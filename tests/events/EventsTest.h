@@ -67,7 +67,8 @@ class EventsTest : public GameTest {
   }
   void PayInStore() {
     game.Press("StoreSheet/Buy");
-    game.Until([this] { return !game.Sees("StoreSheet") && !UIManager::Instance().IsModalLoading; }, "the store's answer");
+    game.Until([this] { return !game.Sees("StoreSheet") && !UIManager::Instance().IsModalLoading; },
+               "the store's answer");
   }
 
   std::string TextOf(std::string_view path) {

@@ -93,8 +93,9 @@ TEST_F(SeasonTest, AStoredFreeSpinFlagHoldsOnlyForItsOwnDay) {
   EnterLobby(kPlainDay, 1);
   Clock::Set({2026, 4, 5, 0, 10});
   const std::pair<const char*, bool> cases[] = {
-      {"2026-04-05 00:05:00_0_1", false}, {"2026-04-04 23:50:00_0_0", true}, {"2026-03-05 09:00:00_0_0", true},
-      {"someday_0_0", true},              {"2026-04-05 00:05:00", true},
+      {"2026-04-05 00:05:00_0_1", false}, {"2026-04-04 23:50:00_0_0", true},
+      {"2026-03-05 09:00:00_0_0", true},  {"someday_0_0", true},
+      {"2026-04-05 00:05:00", true},
   };
   for (const auto& [stored, isFree] : cases) {
     Prefs::Plain().SetString("halloweenTime", stored);
@@ -108,9 +109,9 @@ TEST_F(SeasonTest, TheWheelsCalendarIsInLocalTime) {
   EnterLobby(kPlainDay, 1);
   const Inject<SeasonSpinEventData> calendar;
   const std::pair<DateTime, SeasonSpinEvent> cases[] = {
-      {{2026, 2, 11, 23}, SeasonSpinEvent::None},        {{2026, 2, 21, 23}, SeasonSpinEvent::Valentine},
-      {{2026, 11, 27}, SeasonSpinEvent::BlackFriday},    {{2026, 12, 5}, SeasonSpinEvent::None},
-      {{2026, 12, 6, 1}, SeasonSpinEvent::Christmas},    {{2026, 12, 31, 1}, SeasonSpinEvent::None},
+      {{2026, 2, 11, 23}, SeasonSpinEvent::None},     {{2026, 2, 21, 23}, SeasonSpinEvent::Valentine},
+      {{2026, 11, 27}, SeasonSpinEvent::BlackFriday}, {{2026, 12, 5}, SeasonSpinEvent::None},
+      {{2026, 12, 6, 1}, SeasonSpinEvent::Christmas}, {{2026, 12, 31, 1}, SeasonSpinEvent::None},
   };
   for (const auto& [now, season] : cases) {
     Clock::Set(now);

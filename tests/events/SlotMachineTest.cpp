@@ -37,7 +37,8 @@ class SlotMachineTest : public EventsTest {
   }
 
   void ExpectEveryPrizeToMatchItsSymbols(PopupType machine, bool swapsLineBoosters) {
-    for (const auto item : {BoosterHammer, BoosterCandyPack, BoosterShuffle, BoosterHBomb, BoosterVBomb, PreBoosterPlusMove, PreBoosterHBomb, PreBoosterSimpleBomb, Coin}) {
+    for (const auto item : {BoosterHammer, BoosterCandyPack, BoosterShuffle, BoosterHBomb, BoosterVBomb,
+                            PreBoosterPlusMove, PreBoosterHBomb, PreBoosterSimpleBomb, Coin}) {
       auto paid = item;
       if (swapsLineBoosters && item == BoosterHBomb) paid = BoosterVBomb;
       if (swapsLineBoosters && item == BoosterVBomb) paid = BoosterHBomb;
@@ -47,7 +48,8 @@ class SlotMachineTest : public EventsTest {
       const int before = Stock(paid);
       const bool isFree = game.Sees("FreeSpin");
       const auto symbols = Spin(isFree ? "FreeSpin" : "Spin");
-      const Sprite* picture = item == Coin ? Sprite::Find("ui/coin") : UIManager::Instance().GetServerRewardItemTypeSprite(paid);
+      const Sprite* picture =
+          item == Coin ? Sprite::Find("ui/coin") : UIManager::Instance().GetServerRewardItemTypeSprite(paid);
       EXPECT_THAT(symbols, Each(picture)) << ToString(item);
       EXPECT_EQ(Stock(paid) - before, item == Coin && !isFree ? 45 : 50) << ToString(item);
     }

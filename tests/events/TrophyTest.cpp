@@ -1,7 +1,7 @@
 #include "events/EventsTest.h"
 #include "events/trophies/TrophyManager.h"
-#include "lobby/LobbyDataManager.h"
 #include "level/MapData.h"
+#include "lobby/LobbyDataManager.h"
 
 namespace Fizzgrove {
 namespace {

@@ -15,12 +15,14 @@ class WheelTest : public EventsTest {
   template <class T>
   static Ref<T> UnderPointer(Ref<Popup> popup, std::string_view name) {
     const Vec2 pointer = popup->Require("Pointer")->Position();
-    return std::ranges::min(popup->FindAll<T>(name), {}, [pointer](Ref<T> part) { return Distance(part->object()->Position(), pointer); });
+    return std::ranges::min(popup->FindAll<T>(name), {},
+                            [pointer](Ref<T> part) { return Distance(part->object()->Position(), pointer); });
   }
 
   static std::map<const Sprite*, int> StockByPicture() {
     std::map<const Sprite*, int> stock;
-    for (const auto item : {Coin, BoosterHammer, BoosterCandyPack, BoosterHBomb, PreBoosterHBomb, PreBoosterSimpleBomb}) {
+    for (const auto item :
+         {Coin, BoosterHammer, BoosterCandyPack, BoosterHBomb, PreBoosterHBomb, PreBoosterSimpleBomb}) {
       stock[UIManager::Instance().GetServerRewardItemTypeSprite(item)] = Stock(item);
     }
     return stock;
@@ -32,7 +34,8 @@ class WheelTest : public EventsTest {
     auto expected = StockByPicture();
     game.Wait(6.3f);  // It has stopped, and not yet paid.
     game.Back();
-    expected.at(UnderPointer<Image>(wheel, "Prize")->GetSprite()) += std::stoi(UnderPointer<Text>(wheel, "PrizeAmount")->GetText().substr(2));
+    expected.at(UnderPointer<Image>(wheel, "Prize")->GetSprite()) +=
+        std::stoi(UnderPointer<Text>(wheel, "PrizeAmount")->GetText().substr(2));
     UntilTop(PopupType::PopupRewardItems);
     EXPECT_EQ(StockByPicture(), expected);
     game.Press("Claim");

@@ -127,6 +127,7 @@ Routine PopupDailySpinReward::Spin(Kind kind) {
   kind_ = kind;
   const DateTime dayOfPress = Clock::Now().Date();
   Lock();
+  UIManager::Instance().SetCoinCurrencyMenuLayer(false);  // In the lobby, its add button would close this popup.
   AttributionManager::AppEventLog(AttributionLogType::BonusSpin);
   const int slice = PrizeWheel::Draw(kTableOfKind[kind]);
   co_await TurnWheel(slice);
