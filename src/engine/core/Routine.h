@@ -53,8 +53,11 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     template <class Self>
-    requires std::is_convertible_v<Self*, const Object*>
-    explicit promise_type(Self& object, auto&...) : self(static_cast<const Object&>(object).handle()), isMethod(true) {}
+    requires std::is_convertible_v < std::remove_reference_t<Self>
+    *,
+        const Object* > explicit promise_type(Self&& object, auto&&...)
+        : self(static_cast<const Object&>(object).handle()),
+    isMethod(true) {}
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
