@@ -1,0 +1,159 @@
+#include "AdsTest.h"
+#include "ads/consent/AdId.h"
+#include "ads/consent/AppTrackingTransparency.h"
+#include "ads/consent/ManagerIDFA.h"
+#include "ads/feed/LocalImageFiles.h"
+#include "ads/feed/QVCrossPromotion.h"
+#include "ads/feed/RW_main.h"
+#include "support/LobbyVerbs.h"
+#include "support/ServiceRecords.h"
+
+namespace Fizzgrove {
+namespace {
+
+using namespace testing;
+
+class FeedTest : public AdsTest {
+ protected:
+  void SetUp() override { Server(); }
+
+  QVCrossPromotion& Fetch() {
+    QVCrossPromotion& feed = QVCrossPromotion::Instance();
+    feed.IsCompleted = false;
+    feed.LoadData();
+    game.Until([&] { return feed.IsCompleted; }, "the feed");
+    Files::Flush();
+    return feed;
+  }
+
+  std::filesystem::path Cache() const { return dataDir.Path() / "promotion_images"; }
+};
+
+TEST_F(FeedTest, TheLobbysIconLeadsToTheStoreAndTheQuitPopupQuits) {
+  ReachLobby(game);
+  Application::OnUrlOpened().Add({kLasting, [this](std::string_view url) { opened.emplace_back(url); }});
+  game.Press("CrossPromotionIcon/Promotion");
+  game.Press("Download");
+  EXPECT_THAT(opened, ElementsAre(EndsWith("landing?campaign=kite&adgroup=fizzgrove&creative=front_popup")));
+  game.Back();
+  game.Wait(1);
+  EXPECT_THAT(Server().Requests("/analytics/event").back().body, HasSubstr("cross_promo_landed"));
+
+  game.Back();
+  game.Until("PopupAppQuit/Promotion");
+  game.Press("PopupAppQuit/OK");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(FeedTest, ASwitchedOffFeedShowsAndFetchesNothing) {
+  Offer(R"({"feed": {"show_on": 0}})");
+  ReachLobby(game);
+  EXPECT_FALSE(game.Sees("CrossPromotionIcon/Promotion"));
+  game.Back();
+  game.Until("NoPromotion");
+  EXPECT_THAT(Server().Requests("kite_feed_icon.png"), IsEmpty());
+}
+
+TEST_F(FeedTest, OnlyRealPicturesAreCachedAndThoseAreNotFetchedAgain) {
+  Server().Fail("/promotions/files/kite_feed_banner.png", "garbage", 0, 1);
+  StartStage();
+  EXPECT_FALSE(Fetch().GetTexture(QVXPMSource::Banner));
+  EXPECT_FALSE(exists(Cache() / "kite_feed_banner.png"));
+
+  Files::Write(Cache() / "kite_feed_popup.png", "cut short");
+  EXPECT_TRUE(Fetch().GetTexture(QVXPMSource::Banner));
+  EXPECT_THAT(Server().Requests("kite_feed_icon.png"), SizeIs(1));
+  EXPECT_THAT(Server().Requests("kite_feed_popup.png"), SizeIs(2));
+}
+
+TEST_F(FeedTest, HostileNamesAndAddressesTouchNothing) {
+  Offer(R"({"feed": {"xpm_url": "file:///etc/passwd?", "xpm_image_info": {
+      "url": "{origin}/promotions/files/kite_banner.png?", "icon_name": "../planted.png", "banner_name": ".."}}})");
+  StartStage();
+  Files::Write(dataDir.Path() / "precious", "progress");
+  LocalImageFiles stored{.listPopup = std::vector<std::string>(10, "../precious")};
+  stored.Save();
+
+  Fetch().OnPressBanner(QVXPMSource::Icon);
+  EXPECT_THAT(opened, IsEmpty());
+  EXPECT_FALSE(exists(dataDir.Path() / "planted.png"));
+  EXPECT_TRUE(exists(dataDir.Path() / "precious"));
+  EXPECT_THAT(LocalImageFiles::Load().listPopup, AllOf(SizeIs(10), Contains("kite_feed_popup.png")));
+}
+
+TEST_F(FeedTest, AnEleventhPictureDeletesTheOldest) {
+  StartStage();
+  LocalImageFiles files;
+  for (int number = 0; number <= 10; ++number) {
+    Files::Write(Cache() / std::to_string(number), "picture");
+    files.AddList(QVXPMSource::Icon, std::to_string(number));
+  }
+  EXPECT_FALSE(exists(Cache() / "0"));
+  EXPECT_TRUE(exists(Cache() / "1"));
+}
+
+TEST_F(FeedTest, TheBannerListFetchesItsFirstAppsPictures) {
+  StartStage();
+  RW_main& list = RW_main::instance();
+  list.callAppInfo("fizzgrove", std::nullopt, "aos");
+  game.Wait(1);
+  EXPECT_TRUE(Logged("display value is null"));
+  EXPECT_EQ(list.TargetProjectCode, "KITE");
+  EXPECT_TRUE(list.isCrossPromotionSuceess && list.RW_LageBanner && list.RW_SmallIcon);
+
+  Offer(R"({"banner_list": []})");
+  list.callAppInfo("fizzgrove", "banner", "aos");
+  game.Wait(1);
+  EXPECT_FALSE(list.isCrossPromotionSuceess);
+}
+
+using ConsentTest = FeedTest;
+
+TEST_F(ConsentTest, OnlyAnAnswerOfOneSwitchesThePromptOn) {
+  StartStage();
+  for (const char* changes : {"{}", R"({"consent_switch": {"return_data": {"ATT_ENABLE": 2}}})", R"({"consent_switch": {"return_data": null}})", "makes the server fail"}) {
+    Offer(changes);
+    AppTrackingTransparencyServerRequest::Send("7", "1.0.0", NoteAnswer());
+    game.Wait(0.2f);
+  }
+  EXPECT_THAT(answers, ElementsAre(true, false, false, false));
+  EXPECT_EQ(Server().Requests("CommonConfig.php")[0].fields["packet_param"], R"({"game_index":"7","game_version":"1.0.0"})");
+}
+
+TEST_F(ConsentTest, ThePromptLetsTheGameGoOnUnlessTheServerHoldsIt) {
+  Offer(R"({"consent_status": {"status": 1}})");
+  StartStage();
+  ManagerIDFA::ShowIDFA(NoteAnswer());
+  EXPECT_THAT(Recorded("attribution"), IsEmpty());
+
+  const auto manager = Instantiate<ManagerIDFA>("TrackingPrompt");
+  ManagerIDFA::ShowIDFA(NoteAnswer());
+  EXPECT_THAT(Recorded("attribution", "start Sandbox"), SizeIs(1));
+
+  manager->isIos14 = true;
+  manager->StartRoutine(manager->ReqCheckGameServer());
+  game.Wait(0.2f);
+  ManagerIDFA::ShowIDFA(NoteAnswer());
+  manager->SendCallBack(false);
+  EXPECT_THAT(answers, ElementsAre(true, true, false));
+
+  manager->langType = Language::German;
+  EXPECT_EQ(manager->GetIdfaLocalText("txtGoSetting"), "Einstellungen");
+  EXPECT_EQ(manager->GetIdfaLocalText("unknown"), "unknown");
+}
+
+TEST_F(ConsentTest, TheAdvertisingIdFallsBackToThePlatformsClient) {
+  StartStage();
+  std::vector<std::pair<std::string, bool>> ids;
+  Settings::Set("tracking.consent", "Authorized");
+  for (const char* id : {"abc", "\"\""}) {
+    Settings::Set("tracking.advertisingId", id);
+    AdId::GetAdId({kLasting, [&](const std::string& found, bool enabled) { ids.emplace_back(found, enabled); }});
+    game.Step(2);
+  }
+  EXPECT_THAT(ids, ElementsAre(Pair("abc", true), Pair("", false)));
+  EXPECT_TRUE(Logged("getAdvertisingIdInfo"));
+}
+
+}  // namespace
+}  // namespace Fizzgrove
