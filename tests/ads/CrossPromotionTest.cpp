@@ -2,7 +2,7 @@
 #include "ads/crosspromotion/CrossPromotionCallbacks.h"
 #include "ads/crosspromotion/CrossPromotionLog.h"
 #include "ads/crosspromotion/CrossPromotionSdk.h"
-#include "engine/Runtime.h"
+#include "engine/system/Runtime.h"
 
 namespace Fizzgrove {
 namespace {

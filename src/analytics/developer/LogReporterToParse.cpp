@@ -23,6 +23,7 @@ LogReporterToParse& LogReporterToParse::instance() {
 }
 
 void LogReporterToParse::Awake() {
+  Errors::OnCaught().Add({this, &LogReporterToParse::CaptureLog});
   Scenes::KeepAcrossScenes(object());
   logJson.AppName = "Fizzgrove";
   logJson.DeviceUniqueKey = PlayerDataManager::GetDeviceID();
