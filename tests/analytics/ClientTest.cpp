@@ -91,7 +91,7 @@ TEST_F(ClientTest, AfterAKillTheNextRunDeliversEverythingInOrder) {
       client->LogEvent(name, {{{"name", name}}});
       game.Step();
     }
-    game.Until([&] { return Files::Read(RestorePath()).value_or("").find("three") != std::string::npos; }, "the save");
+    Files::Flush();  // Only lets the writer finish what the frames have handed to it.
   });
   Server().Fail(kPath, "none");
   RunGame([&] {

@@ -184,7 +184,7 @@ TEST_F(ReportsTest, EconomyAndAdReportsCarryTheirLabels) {
 }
 
 TEST_F(ReportsTest, CommonParametersFollowTheClockAndTheInstall) {
-  RunGame([&] { game.Wait(1); });
+  RunGame([&] { ReachLobby(game); });
   game.options.now = DateTime(2026, 3, 11, 9, 47);
   ReachLobby(game);
   EXPECT_THAT(LastReport("DAILY_PLAYER_STATUS_M_2"), HasSubstr(R"(PLAYER_DAYS_SINCE_INSTALL=1 PLAYER_LEVEL_HIGHEST_PLAYABLE="Lv1" PLAYER_DATE_OF_INSTALL="20260310")"));

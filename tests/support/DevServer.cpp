@@ -22,7 +22,7 @@ std::string ReadUntil(int descriptor, std::optional<char> end) {
   return text;
 }
 
-std::string TextOf(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string TextOf(const nlohmann::ordered_json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void DevServer::Stop() {
 std::vector<DevServer::Request> DevServer::Requests(std::string_view path) const {
   std::vector<Request> requests;
   for (const auto& line : Strings::Split(Files::Read(DataDir() / "requests.jsonl").value_or(""), '\n')) {
-    auto entry = nlohmann::json::parse(line, nullptr, false);
+    auto entry = nlohmann::ordered_json::parse(line, nullptr, false);
     if (!entry.is_object() || !TextOf(entry["path"]).ends_with(path)) continue;
     Request& request = requests.emplace_back(
         Request{entry["method"], entry["path"], entry.contains("body") ? TextOf(entry["body"]) : ""});
