@@ -150,7 +150,7 @@ def make_video(path, scratch):
 def main():
     folder = ASSETS / "promotions"
     folder.mkdir(exist_ok=True)
-    render(folder / "kite_banner.png", 640, 100, banner(640, 100))
+    render(folder / "kite_banner.png", 720, 100, banner(720, 100))
     render(folder / "kite_feed_banner.png", 660, 130, rounded(660, 130, 30, banner(660, 130)))
     render(folder / "kite_feed_popup.png", 480, 400, rounded(480, 400, 30, card()))
     icon = cove(192, 192, 0) + place(96, 88, kite(0), .58, -14)

@@ -8,6 +8,7 @@
 #include "board/BoardManager.h"
 #include "board/chips/Chip.h"
 #include "data/PlayerDataManager.h"
+#include "engine/system/Runtime.h"
 #include "frame/scenes/SceneType.h"
 #include "level/difficulty/DynamicDifficultyDirectorConfig.h"
 #include "net/ServerDataTable.h"
@@ -94,6 +95,19 @@ TEST_F(ReportsTest, AWonLevelGivesItsReportsInOrder) {
       Field(&DevServer::Request::body, EndsWith(R"("event_name":"user_engagement","event_params":""})")),
       Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":0}})")),
       Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":1}})"))));
+}
+
+TEST_F(ReportsTest, WhatIsReportedJustBeforeAPauseOrTheEndIsKept) {
+  const auto saved = [&] { return Files::Read(dataDir.Path() / "AppEventRestore.json").value_or(""); };
+  RunGame([&] {
+    ReachLobby(game);
+    Reports().SendAppEventDailyQuestCurrencyEarned();
+    Runtime::SetPaused(true);
+    EXPECT_THAT(saved(), HasSubstr("currency_earned"));
+    Runtime::SetPaused(false);
+    Reports().SendAppEventTrophyMasterComplete(1);
+  });
+  EXPECT_THAT(saved(), HasSubstr("trophy_master_complete"));
 }
 
 TEST_F(ReportsTest, NoKeyOrTokenReachesALogOrARecord) {
