@@ -17,13 +17,21 @@ using namespace Kestrel::Analytics;
 Driver game;
 
 void LogLevelStart(IKestrelAnalyticsManager& client) {
-  client.LogEvent("level_start", {{{"level", 12}, {"was_cleared", 0}, {"booster_1_usage", 0}, {"booster_2_usage", 1}, {"booster_3_usage", 0}, {"session_id", "6390874080000000001234567890"}, {"ddd_test_group", "C"}}});
+  client.LogEvent("level_start", {{{"level", 12},
+                                   {"was_cleared", 0},
+                                   {"booster_1_usage", 0},
+                                   {"booster_2_usage", 1},
+                                   {"booster_3_usage", 0},
+                                   {"session_id", "6390874080000000001234567890"},
+                                   {"ddd_test_group", "C"}}});
 }
 
 void FrameThatLogsAnEvent(benchmark::State& state) {
   Files::Flush();
   std::filesystem::remove(Application::DataPath() / "AppEventRestore.json");
-  KestrelAnalyticsManager client(std::make_shared<SynchronousResourcesAssetManager>(), std::make_shared<KestrelAnalyticsLocalBackUp>(), CoroutineManager::Instance(), std::make_shared<DefaultUserInformation>());
+  KestrelAnalyticsManager client(std::make_shared<SynchronousResourcesAssetManager>(),
+                                 std::make_shared<KestrelAnalyticsLocalBackUp>(), CoroutineManager::Instance(),
+                                 std::make_shared<DefaultUserInformation>());
   client.LoadConfig("FizzgroveAnalyticsConfig", {});
   for (int queued = 0; queued < state.range(0); ++queued) LogLevelStart(client);
   game.Step();
@@ -32,7 +40,14 @@ void FrameThatLogsAnEvent(benchmark::State& state) {
     game.Step();
   }
 }
-BENCHMARK(FrameThatLogsAnEvent)->Arg(0)->Arg(2000)->Arg(5000)->Arg(20000)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameThatLogsAnEvent)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(50)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Fizzgrove

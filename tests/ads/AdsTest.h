@@ -36,7 +36,9 @@ class AdsTest : public GameTest {
   void Offer(std::string_view changes) { Files::Write(Server().DataDir() / "campaigns.json", changes); }
 
   static AdNetworkManager& Ads() { return AdNetworkManager::Instance(); }
-  Action<bool> NoteAnswer() { return {kLasting, [this](bool success) { answers.push_back(success); }}; }
+  Action<bool> NoteAnswer() {
+    return {kLasting, [this](bool success) { answers.push_back(success); }};
+  }
   void Request(AdType type) { Ads().ShowFullScreenAd(type, AdsEventType::ShopCoin, NoteAnswer()); }
   static float BottomMargin() { return Scenes::FindObject("Above")->OffsetMin().y; }
 

@@ -16,7 +16,8 @@ class CrossPromotionTest : public AdsTest {
   // Every show is allowed. `ads` changes the ads on offer.
   void OfferAlways(const std::string& ads = "{}") {
     Offer(R"({"session": {"banner_placement_ratio": 100, "interstitial_placement_ratio": 100,
-                          "reward_placement_ratio": 100}, "ads": )" + ads + "}");
+                          "reward_placement_ratio": 100}, "ads": )" +
+          ads + "}");
   }
 
   // The paths of the requests that mention any of the words.
@@ -24,16 +25,19 @@ class CrossPromotionTest : public AdsTest {
     std::vector<std::string> paths;
     for (auto request : Server().Requests()) {
       const std::string all = request.path + " " + request.fields["ad_type"] + " " + request.body;
-      if (std::ranges::any_of(words, [&](auto word) { return all.find(word) != std::string::npos; })) paths.push_back(request.path);
+      if (std::ranges::any_of(words, [&](auto word) { return all.find(word) != std::string::npos; }))
+        paths.push_back(request.path);
     }
     return paths;
   }
 
   std::vector<std::string> CachedFiles(const std::string& suffix = "") {
-    const auto folder = dataDir.Path() / ("kestrel_" + Prefs::Plain().GetString("kestrel_cross_promotion_folder") + suffix);
+    const auto folder =
+        dataDir.Path() / ("kestrel_" + Prefs::Plain().GetString("kestrel_cross_promotion_folder") + suffix);
     std::vector<std::string> names;
     std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(folder, missing)) names.push_back(file.path().filename());
+    for (const auto& file : std::filesystem::directory_iterator(folder, missing))
+      names.push_back(file.path().filename());
     return names;
   }
 
@@ -65,10 +69,16 @@ TEST_F(CrossPromotionTest, ARewardedVideoPlaysAndSpeaksTheProtocolInOrder) {
   game.Press("CloseAd");
   ExpectOver({true});
 
-  EXPECT_THAT(PathsAbout({" reward ", "trailer", "\"103\""}), ElementsAre("/v1/request", "/promotions/files/kite_trailer.mp4", "/v1/loaded", "/v1/impression", "/v1/click", "/v1/finish", "/v1/request", "/promotions/files/kite_trailer.mp4", "/v1/loaded"));
+  EXPECT_THAT(
+      PathsAbout({" reward ", "trailer", "\"103\""}),
+      ElementsAre("/v1/request", "/promotions/files/kite_trailer.mp4", "/v1/loaded", "/v1/impression", "/v1/click",
+                  "/v1/finish", "/v1/request", "/promotions/files/kite_trailer.mp4", "/v1/loaded"));
   EXPECT_THAT(Server().Requests("/postback/"), ElementsAre(Field(&DevServer::Request::body, "{}")));
-  EXPECT_THAT(Server().Requests("/v1/click")[0].body, ContainsRegex(R"("ad_id":"103","params":\{"playback_time":"2.[0-9]","screen_rx":"0.5","screen_ry":"0.5",)" R"("media_rx":"0.5","media_ry":"0.5"\})"));
-  EXPECT_THAT(Server().Requests("/v1/session")[0].fields, IsSupersetOf({Pair("sdk_version", "1.2.0"), Pair("screen_width", "720"), Pair("key", "***")}));
+  EXPECT_THAT(Server().Requests("/v1/click")[0].body,
+              ContainsRegex(R"("ad_id":"103","params":\{"playback_time":"2.[0-9]","screen_rx":"0.5","screen_ry":"0.5",)"
+                            R"("media_rx":"0.5","media_ry":"0.5"\})"));
+  EXPECT_THAT(Server().Requests("/v1/session")[0].fields,
+              IsSupersetOf({Pair("sdk_version", "1.2.0"), Pair("screen_width", "720"), Pair("key", "***")}));
 }
 
 TEST_F(CrossPromotionTest, ASkipCountsAsWatchedAndALongAdDoesAfterThirtySeconds) {
@@ -151,8 +161,12 @@ TEST_F(CrossPromotionTest, WhateverTheServerDoesTheCallerIsAnswered) {
     const char* ads;
   };
   const Trouble troubles[] = {
-      {"/v1/*", "500", "{}"}, {"/v1/*", "garbage", "{}"}, {"/v1/session", "hang", "{}"}, {"/v1/request", "garbage", "{}"},
-      {"/promotions/files/*", "500", "{}"}, {"/promotions/files/*", "garbage", "{}"},
+      {"/v1/*", "500", "{}"},
+      {"/v1/*", "garbage", "{}"},
+      {"/v1/session", "hang", "{}"},
+      {"/v1/request", "garbage", "{}"},
+      {"/promotions/files/*", "500", "{}"},
+      {"/promotions/files/*", "garbage", "{}"},
       {"/v1/*", "none", R"({"banner": null, "interstitial": null, "reward": null})"},
       {"/v1/*", "none", R"({"banner": {"resource_type": "flash"}, "reward": {"resource_url": "{origin}/gone.mp4"},
                             "interstitial": {"resource_url": "{origin}/promotions/landing"}})"},
@@ -181,7 +195,8 @@ TEST_F(CrossPromotionTest, WhateverTheServerDoesTheCallerIsAnswered) {
 
 TEST_F(CrossPromotionTest, HostileNamesAndAddressesWriteAndOpenNothing) {
   OfferAlways(R"({"banner": {"resource_url": "{origin}/promotions/files/kite_banner.png?/.."},
-                  "reward": {"resource_url": "file://)" + (SourceFolder() / "assets/promotions/kite_trailer.mp4").string() + R"("},
+                  "reward": {"resource_url": "file://)" +
+              (SourceFolder() / "assets/promotions/kite_trailer.mp4").string() + R"("},
                   "interstitial": {"landing_destination": "file:///etc/passwd; touch x",
                                    "impression_postback": "ftp://127.0.0.1/x"}})");
   StartAds();
@@ -222,7 +237,9 @@ TEST_F(CrossPromotionTest, TheDebugToolKeepsToItselfAndDebugLinesHideTheKey) {
 
   CrossPromotionSdk::Show(PromotedType::Banner);
   EXPECT_TRUE(Logged("key=MASKED&user_id=MASKED"));
-  for (const std::string& secret : {std::string("Key001"), Settings::Text("crossPromotion.key"), Application::DeviceId()}) EXPECT_FALSE(Logged(secret));
+  for (const std::string& secret :
+       {std::string("Key001"), Settings::Text("crossPromotion.key"), Application::DeviceId()})
+    EXPECT_FALSE(Logged(secret));
 }
 
 }  // namespace

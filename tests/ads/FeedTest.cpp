@@ -111,13 +111,15 @@ using ConsentTest = FeedTest;
 
 TEST_F(ConsentTest, OnlyAnAnswerOfOneSwitchesThePromptOn) {
   StartStage();
-  for (const char* changes : {"{}", R"({"consent_switch": {"return_data": {"ATT_ENABLE": 2}}})", R"({"consent_switch": {"return_data": null}})", "makes the server fail"}) {
+  for (const char* changes : {"{}", R"({"consent_switch": {"return_data": {"ATT_ENABLE": 2}}})",
+                              R"({"consent_switch": {"return_data": null}})", "makes the server fail"}) {
     Offer(changes);
     AppTrackingTransparencyServerRequest::Send("7", "1.0.0", NoteAnswer());
     game.Wait(0.2f);
   }
   EXPECT_THAT(answers, ElementsAre(true, false, false, false));
-  EXPECT_EQ(Server().Requests("CommonConfig.php")[0].fields["packet_param"], R"({"game_index":"7","game_version":"1.0.0"})");
+  EXPECT_EQ(Server().Requests("CommonConfig.php")[0].fields["packet_param"],
+            R"({"game_index":"7","game_version":"1.0.0"})");
 }
 
 TEST_F(ConsentTest, ThePromptLetsTheGameGoOnUnlessTheServerHoldsIt) {

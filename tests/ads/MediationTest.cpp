@@ -41,7 +41,10 @@ TEST_F(MediationTest, ARewardedAdPaysOnlyWhenWatchedAndTheBannerComesBack) {
 
 TEST_F(MediationTest, EveryOutcomeIsAnswered) {
   StartAds();
-  const std::tuple<const char*, AdType, bool> cases[] = {{"DisplayFailure", AdType::Interstitial, false}, {"DisplayFailure", AdType::Reward, false}, {"EarlyClose", AdType::Interstitial, true}, {"EarlyClose", AdType::Reward, false}};
+  const std::tuple<const char*, AdType, bool> cases[] = {{"DisplayFailure", AdType::Interstitial, false},
+                                                         {"DisplayFailure", AdType::Reward, false},
+                                                         {"EarlyClose", AdType::Interstitial, true},
+                                                         {"EarlyClose", AdType::Reward, false}};
   for (const auto& [outcome, type, answer] : cases) {
     SCOPED_TRACE(outcome);
     Settings::Set("mediation.outcome", outcome);
@@ -113,7 +116,8 @@ TEST_F(MediationTest, TheCombinedServiceWalksItsSourcesByWeightAndAnswersOnce) {
   const ResultCallback note{kLasting, [this](bool success, bool, AdType) { answers.push_back(success); }};
   const auto mockUp = std::make_shared<MockUpAdvertisementService>();
   CombinedAdvertisementsService service;
-  service.AddService(1, std::make_shared<MediationAdsService>("key", Container::Project().Resolve<IGameEventManager>()));
+  service.AddService(1,
+                     std::make_shared<MediationAdsService>("key", Container::Project().Resolve<IGameEventManager>()));
   service.Initialize();
   service.Register(AdType::MREC, "rectangle");
   service.Register(AdType::Reward, "");

@@ -25,13 +25,16 @@ class ClientTest : public GameTest {
 
   void StartClient(const std::string& config = "FizzgroveAnalyticsConfig") {
     game.Start();
-    client.emplace(std::make_shared<SynchronousResourcesAssetManager>(), std::make_shared<KestrelAnalyticsLocalBackUp>(), CoroutineManager::Instance(), std::make_shared<UserInformation>("ann", "bob"));
+    client.emplace(std::make_shared<SynchronousResourcesAssetManager>(),
+                   std::make_shared<KestrelAnalyticsLocalBackUp>(), CoroutineManager::Instance(),
+                   std::make_shared<UserInformation>("ann", "bob"));
     client->LoadConfig(config, {});
   }
 
   std::vector<std::string> Uploaded() {
     std::vector<std::string> names;
-    for (const auto& request : Server().Requests(kPath)) names.push_back(nlohmann::json::parse(request.body)["ev_name"]);
+    for (const auto& request : Server().Requests(kPath))
+      names.push_back(nlohmann::json::parse(request.body)["ev_name"]);
     return names;
   }
 

@@ -73,28 +73,35 @@ TEST_F(ReportsTest, AWonLevelGivesItsReportsInOrder) {
 
   const auto names = ReportNames();
   EXPECT_EQ(names.front(), "login");
-  EXPECT_THAT(std::vector(names.begin() + reportsBefore, names.end()), ElementsAre("LEVEL_STARTED_M", "TIME_SPENT_M_2", "LEVEL_CLEARED_M", "LEVEL_CLEAR_SCORE_M", "MISC_SHUFFLE_OCCURRED_M"));
-  EXPECT_THAT(LastReport("LEVEL_STARTED_M"), MatchesRegex(
-      "PREVIOUSLY_PLAYED_COUNT=0 PREVIOUSLY_CLEARED_COUNT=0 PREVIOUSLY_FAIL_COUNT=0 "
-      "PREVIOUS_RECORD_NUMBER_OF_STARS=0 PREVIOUS_RECORD_HIGH_SCORE=0 "
-      "PLAYER_COIN_BALANCE_BEFORE_EVENT=[0-9]+ IS_WINNING_STREAK_EVENT_ON=[01] "
-      "STAGE_NUMBER=\"EP1_Lv1\" LEVEL_NUMBER=\"Lv1\" LEVEL_GAME_MODE=\"[A-Za-z]+\" "
-      "LEVEL_PLAY_TYPE=\"Normal\" PLATFORM=\"Mobile Android\" PLAYER_LIFE_REMAINS=0 "
-      "PLAYER_UID=0 PLAYER_DAYS_SINCE_INSTALL=0 BUFFS_APPLIED=\"Portrait\" "
-      "TIME_STAMP_DAY=\"TUE\" TIME_STAMP_TIME_IN_A_DAY=\"12:00\""));
-  EXPECT_THAT(LastReport("LEVEL_CLEARED_M"), AllOf(StartsWith("ITEM_TYPE_USED_1=\"NONE\""), HasSubstr("IS_FIRST_CLEAR=\"YES\"")));
+  EXPECT_THAT(std::vector(names.begin() + reportsBefore, names.end()),
+              ElementsAre("LEVEL_STARTED_M", "TIME_SPENT_M_2", "LEVEL_CLEARED_M", "LEVEL_CLEAR_SCORE_M",
+                          "MISC_SHUFFLE_OCCURRED_M"));
+  EXPECT_THAT(LastReport("LEVEL_STARTED_M"),
+              MatchesRegex("PREVIOUSLY_PLAYED_COUNT=0 PREVIOUSLY_CLEARED_COUNT=0 PREVIOUSLY_FAIL_COUNT=0 "
+                           "PREVIOUS_RECORD_NUMBER_OF_STARS=0 PREVIOUS_RECORD_HIGH_SCORE=0 "
+                           "PLAYER_COIN_BALANCE_BEFORE_EVENT=[0-9]+ IS_WINNING_STREAK_EVENT_ON=[01] "
+                           "STAGE_NUMBER=\"EP1_Lv1\" LEVEL_NUMBER=\"Lv1\" LEVEL_GAME_MODE=\"[A-Za-z]+\" "
+                           "LEVEL_PLAY_TYPE=\"Normal\" PLATFORM=\"Mobile Android\" PLAYER_LIFE_REMAINS=0 "
+                           "PLAYER_UID=0 PLAYER_DAYS_SINCE_INSTALL=0 BUFFS_APPLIED=\"Portrait\" "
+                           "TIME_STAMP_DAY=\"TUE\" TIME_STAMP_TIME_IN_A_DAY=\"12:00\""));
+  EXPECT_THAT(LastReport("LEVEL_CLEARED_M"),
+              AllOf(StartsWith("ITEM_TYPE_USED_1=\"NONE\""), HasSubstr("IS_FIRST_CLEAR=\"YES\"")));
 
   const std::string ending = " session_id=\"" + AppEventManager::m_TempBox.SessionId + "\" ddd_test_group=\"C\"";
   EXPECT_THAT(InHouse(), ElementsAre("session_start", "registered",
                                      "level_start level=1.0 was_cleared=0.0 booster_1_usage=0.0 booster_2_usage=0.0 "
-                                     "booster_3_usage=0.0" + ending,
+                                     "booster_3_usage=0.0" +
+                                         ending,
                                      MatchesRegex("level_clear level=1.0 stars=[123].0 left_moves=[0-9]+.0 "
-                                                  "is_finale_skipped=0.0" + ending)));
-  EXPECT_THAT(Recorded("attribution", "event"), ElementsAre("event SessionStart", "event LevelStart", "event LevelClear1"));
-  EXPECT_THAT(Server().Requests("/index.php"), UnorderedElementsAre(
-      Field(&DevServer::Request::body, EndsWith(R"("event_name":"user_engagement","event_params":""})")),
-      Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":0}})")),
-      Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":1}})"))));
+                                                  "is_finale_skipped=0.0" +
+                                                  ending)));
+  EXPECT_THAT(Recorded("attribution", "event"),
+              ElementsAre("event SessionStart", "event LevelStart", "event LevelClear1"));
+  EXPECT_THAT(Server().Requests("/index.php"),
+              UnorderedElementsAre(
+                  Field(&DevServer::Request::body, EndsWith(R"("event_name":"user_engagement","event_params":""})")),
+                  Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":0}})")),
+                  Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":1}})"))));
 }
 
 TEST_F(ReportsTest, WhatIsReportedJustBeforeAPauseOrTheEndIsKept) {
@@ -118,11 +125,16 @@ TEST_F(ReportsTest, NoKeyOrTokenReachesALogOrARecord) {
   AttributionManager::AppEventRevenueLog(1.99, "EUR");
   game.Wait(1);
 
-  EXPECT_THAT(Server().Requests("/CrashReport"), ElementsAre(Field(&DevServer::Request::body, HasSubstr("Exception tr?s bad"))));
+  EXPECT_THAT(Server().Requests("/CrashReport"),
+              ElementsAre(Field(&DevServer::Request::body, HasSubstr("Exception tr?s bad"))));
   EXPECT_THAT(Recorded("attribution"), Contains("event Revenue 1.99 EUR"));
   std::string all = Strings::Join(LogLines(), "\n") + *Files::Read(Server().DataDir() / "requests.jsonl");
-  for (const auto& record : std::filesystem::directory_iterator(dataDir.Path() / "records")) all += *Files::Read(record);
-  for (const char* secret : {"analytics.apiKey", "bi.token", "crashReport.appId", "crashReport.apiKey", "app.attributionAppToken", "app.attributionPurchaseToken", "attribution.eventTokens.SessionStart", "attribution.secret.info1", "mediation.adNetworkData.sdkKey", "crossPromotion.key"}) {
+  for (const auto& record : std::filesystem::directory_iterator(dataDir.Path() / "records"))
+    all += *Files::Read(record);
+  for (const char* secret :
+       {"analytics.apiKey", "bi.token", "crashReport.appId", "crashReport.apiKey", "app.attributionAppToken",
+        "app.attributionPurchaseToken", "attribution.eventTokens.SessionStart", "attribution.secret.info1",
+        "mediation.adNetworkData.sdkKey", "crossPromotion.key"}) {
     EXPECT_EQ(all.find(Settings::Text(secret)), std::string::npos) << secret;
   }
 }
@@ -142,7 +154,8 @@ TEST_F(ReportsTest, RemoteValuesReachTheDirectorAndTheMoveSampling) {
   bot.PlayMove();
   bot.WaitForTurn();
   EXPECT_THAT(InHouse("level_start"), ElementsAre(EndsWith("ddd_test_group=\"B\"")));
-  EXPECT_THAT(InHouse("player_move_detail"), ElementsAre(AllOf(HasSubstr("block1_type=\"SimpleChip\""), Not(HasSubstr("blocks_removed_by_match=0")))));
+  EXPECT_THAT(InHouse("player_move_detail"),
+              ElementsAre(AllOf(HasSubstr("block1_type=\"SimpleChip\""), Not(HasSubstr("blocks_removed_by_match=0")))));
 }
 
 TEST_F(ReportsTest, AnUnmatchedSwapDoesNotShortenTheNextMatchWindow) {
@@ -162,7 +175,9 @@ TEST_F(ReportsTest, AnUnmatchedSwapDoesNotShortenTheNextMatchWindow) {
   recorder.OnMatchSolutionEndEvent();
   recorder.OnMatchSolutionEndEvent();
 
-  EXPECT_THAT(InHouse("player_move_detail"), ElementsAre(AllOf(HasSubstr("block1_x=4.0 block1_y=5.0"), HasSubstr("blocks_removed_by_move=2.0"), HasSubstr("blocks_removed_by_match=1.0"))));
+  EXPECT_THAT(InHouse("player_move_detail"),
+              ElementsAre(AllOf(HasSubstr("block1_x=4.0 block1_y=5.0"), HasSubstr("blocks_removed_by_move=2.0"),
+                                HasSubstr("blocks_removed_by_match=1.0"))));
 }
 
 TEST_F(ReportsTest, WithoutTheAppAnalyticsServiceTheOtherSinksStillHear) {
@@ -171,7 +186,8 @@ TEST_F(ReportsTest, WithoutTheAppAnalyticsServiceTheOtherSinksStillHear) {
   Reports().SendAppEventShowIntetstitialAD(AdAccessedBy::Game_Clear);
   EXPECT_THAT(Recorded("app_analytics"), IsEmpty());
   EXPECT_THAT(Recorded("remote_config"), IsEmpty());
-  EXPECT_THAT(InHouse("interstitial"), ElementsAre(R"(interstitial_ads_impression source_category="Game_Clear" ddd_test_group="C")"));
+  EXPECT_THAT(InHouse("interstitial"),
+              ElementsAre(R"(interstitial_ads_impression source_category="Game_Clear" ddd_test_group="C")"));
   EXPECT_THAT(Recorded("attribution"), Contains("event InterstitialAdsImpression"));
 }
 
@@ -187,28 +203,41 @@ TEST_F(ReportsTest, EconomyAndAdReportsCarryTheirLabels) {
   Reports().SendAppEventRewardAdCanceled(AdAccessedBy::RewardBox);
   Reports().SendEventRewardAdImpression(AdAccessedBy::RewardBox);
 
-  EXPECT_THAT(LastReport("PURCHASES_M"), AllOf(HasSubstr("HOW_MANY_COINS=500 PRICE_IN_DOLLAR=2.5 "), HasSubstr(R"(PRODUCT_TYPE="Push : 1 More Expensive Proposal" IS_FIRST_TIME_PURCHASE="YES")")));
+  EXPECT_THAT(LastReport("PURCHASES_M"),
+              AllOf(HasSubstr("HOW_MANY_COINS=500 PRICE_IN_DOLLAR=2.5 "),
+                    HasSubstr(R"(PRODUCT_TYPE="Push : 1 More Expensive Proposal" IS_FIRST_TIME_PURCHASE="YES")")));
   EXPECT_THAT(LastReport("COIN_CONSUMED_M"), HasSubstr(R"x(CATEGORY="H_event" SPECIFIC_TYPE="Spin (1)")x"));
-  EXPECT_THAT(InHouse(), ElementsAre("session_start", "registered",
-      R"(purchase price="1.99" currency="EUR" sku="coins" internal_sku="coins")",
-      R"(hard_currency_spent purpose="ingame_booster" item_id="magic_wand" quantity=80.0)",
-      R"(level_quit level=3.0 progress=0.5 session_id="s" ddd_test_group="C")",
-      R"(reward_ads_canceled purpose=null level=0.0)",
-      R"(reward_ads_impression purpose="RewardBox" level=0.0 ddd_test_group="C")"));
+  EXPECT_THAT(InHouse(),
+              ElementsAre("session_start", "registered",
+                          R"(purchase price="1.99" currency="EUR" sku="coins" internal_sku="coins")",
+                          R"(hard_currency_spent purpose="ingame_booster" item_id="magic_wand" quantity=80.0)",
+                          R"(level_quit level=3.0 progress=0.5 session_id="s" ddd_test_group="C")",
+                          R"(reward_ads_canceled purpose=null level=0.0)",
+                          R"(reward_ads_impression purpose="RewardBox" level=0.0 ddd_test_group="C")"));
 }
 
 TEST_F(ReportsTest, CommonParametersFollowTheClockAndTheInstall) {
   RunGame([&] { ReachLobby(game); });
   game.options.now = DateTime(2026, 3, 11, 9, 47);
   ReachLobby(game);
-  EXPECT_THAT(LastReport("DAILY_PLAYER_STATUS_M_2"), HasSubstr(R"(PLAYER_DAYS_SINCE_INSTALL=1 PLAYER_LEVEL_HIGHEST_PLAYABLE="Lv1" PLAYER_DATE_OF_INSTALL="20260310")"));
+  EXPECT_THAT(
+      LastReport("DAILY_PLAYER_STATUS_M_2"),
+      HasSubstr(
+          R"(PLAYER_DAYS_SINCE_INSTALL=1 PLAYER_LEVEL_HIGHEST_PLAYABLE="Lv1" PLAYER_DATE_OF_INSTALL="20260310")"));
 
   PlayerDataManager::Instance().CurrentLevelNo = ServerDataTable::MAX_LEVEL = 61;
   Reports().startTimeAfterLogin = Clock::UtcNow().UnixSeconds() - 61;
   using enum ParamType;
-  const std::pair<ParamType, platform::AnalyticsValue> facts[] = {{TIME_STAMP_TIME_IN_A_DAY, "09:30"}, {SESSION_TIME_IN_SECONDS, 70}, {SESSION_TIME_IN_MINUTES, 1}, {PLAYER_LEVEL_HIGHEST_PLAYABLE, "Lv62"}, {PLAYER_DAYS_SINCE_LAST_PURCHASE, -1}, {PLAYER_AVERAGE_PRICE_PER_PURCHASE, 0}, {WHERE, "Lobby"}};
+  const std::pair<ParamType, platform::AnalyticsValue> facts[] = {{TIME_STAMP_TIME_IN_A_DAY, "09:30"},
+                                                                  {SESSION_TIME_IN_SECONDS, 70},
+                                                                  {SESSION_TIME_IN_MINUTES, 1},
+                                                                  {PLAYER_LEVEL_HIGHEST_PLAYABLE, "Lv62"},
+                                                                  {PLAYER_DAYS_SINCE_LAST_PURCHASE, -1},
+                                                                  {PLAYER_AVERAGE_PRICE_PER_PURCHASE, 0},
+                                                                  {WHERE, "Lobby"}};
   for (const auto& [type, value] : facts) EXPECT_EQ(Common::SetParamAnalytics(type).value, value) << EnumName(type);
-  EXPECT_EQ(Common::SetParamAnalyticsIncGID(ParamTypeIncGID::STAGE_NUMBER, 45).value, platform::AnalyticsValue("EP4_Lv45"));
+  EXPECT_EQ(Common::SetParamAnalyticsIncGID(ParamTypeIncGID::STAGE_NUMBER, 45).value,
+            platform::AnalyticsValue("EP4_Lv45"));
 
   EXPECT_TRUE(Common::IsDifferentDay(DateTime(2026, 3, 10, 23, 59)));
   EXPECT_FALSE(Common::IsDifferentDay(DateTime(2026, 3, 11, 0, 1)));

@@ -8,7 +8,9 @@ namespace {
 
 std::filesystem::path Trailer() { return SourceFolder() / "assets/promotions/kite_trailer.mp4"; }
 
-std::vector<std::uint8_t> PictureOf(const VideoDecoder& video) { return {video.Picture().begin(), video.Picture().end()}; }
+std::vector<std::uint8_t> PictureOf(const VideoDecoder& video) {
+  return {video.Picture().begin(), video.Picture().end()};
+}
 
 TEST(VideoDecoderTest, DecodesMovingPicturesAndSoundAndSeeksToTheEnd) {
   VideoDecoder video(Trailer());
@@ -37,7 +39,8 @@ TEST(VideoDecoderTest, DecodesMovingPicturesAndSoundAndSeeksToTheEnd) {
 TEST(VideoDecoderTest, RefusesWhatIsNoMp4AndFollowsNoPlaylist) {
   const TempFolder folder;
   std::filesystem::copy(Trailer(), folder.Path() / "other.mp4");
-  const std::string contents[] = {"", "<html>Not found</html>", Files::Read(Trailer())->substr(0, 600), "ffconcat version 1.0\nfile other.mp4\n"};
+  const std::string contents[] = {"", "<html>Not found</html>", Files::Read(Trailer())->substr(0, 600),
+                                  "ffconcat version 1.0\nfile other.mp4\n"};
   for (const std::string& content : contents) {
     Files::Write(folder.Path() / "ad.mp4", content);
     EXPECT_THROW(VideoDecoder(folder.Path() / "ad.mp4"), std::runtime_error) << content.substr(0, 20);

@@ -22,7 +22,9 @@ std::string ReadUntil(int descriptor, std::optional<char> end) {
   return text;
 }
 
-std::string TextOf(const nlohmann::ordered_json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string TextOf(const nlohmann::ordered_json& value) {
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "analytics/client/KestrelAnalyticsLocalBackUp.h"
 
+#include "engine/io/ComposedFiles.h"
+
 namespace Kestrel::Analytics {
 namespace {
 
@@ -18,9 +20,16 @@ std::optional<std::string> KestrelAnalyticsLocalBackUp::LoadRestoreData() {
   return text->empty() ? std::nullopt : text;
 }
 
-void KestrelAnalyticsLocalBackUp::SaveRestoreFile(std::string json) {
-  json.insert(0, kByteOrderMark);
-  Files::WriteLater(_restoreFilePath, std::move(json));
+void KestrelAnalyticsLocalBackUp::SaveRestoreFile(std::vector<EntryText> entries) {
+  Files::ComposeLater(_restoreFilePath, [entries = std::move(entries)] {
+    std::string text = std::string(kByteOrderMark) + '[';
+    for (const EntryText& entry : entries) {
+      if (text.back() != '[') text += ',';
+      text += *entry;
+    }
+    text += ']';
+    return text;
+  });
 }
 
 }  // namespace Kestrel::Analytics

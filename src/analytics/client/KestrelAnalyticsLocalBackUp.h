@@ -1,12 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/Prelude.h"
 
 namespace Kestrel::Analytics {
+
+// The JSON text of one queued event. It is shared with the thread that writes the file.
+using EntryText = std::shared_ptr<const std::string>;
 
 // Keeps the JSON text of the events that are not yet confirmed from one run to the next.
 class IKestrelAnalyticsLocalBackUp {
@@ -15,16 +20,16 @@ class IKestrelAnalyticsLocalBackUp {
 
   // Nothing when no text is stored.
   virtual std::optional<std::string> LoadRestoreData() = 0;
-  // Returns at once; Flush waits for the write.
-  virtual void SaveRestoreFile(std::string json) = 0;
+  // Stores them as one list. Returns at once; Flush waits for the write.
+  virtual void SaveRestoreFile(std::vector<EntryText> entries) = 0;
   virtual void Flush() = 0;
 };
 
-// Keeps it in "AppEventRestore.json" in the data folder, which is replaced by rename, off the frame.
+// Keeps it in "AppEventRestore.json" in the data folder, which is put together and replaced off the frame.
 class KestrelAnalyticsLocalBackUp : public IKestrelAnalyticsLocalBackUp {
  public:
   std::optional<std::string> LoadRestoreData() override;
-  void SaveRestoreFile(std::string json) override;
+  void SaveRestoreFile(std::vector<EntryText> entries) override;
   void Flush() override { Files::Flush(); }
 
  private:

@@ -94,7 +94,7 @@ void KestrelAnalyticsManager::SendEvent(AppEventData data) {
 }
 
 void KestrelAnalyticsManager::Enqueue(AppEventSend entry) {
-  std::string json = entry.ToString();
+  EntryText json = std::make_shared<const std::string>(entry.ToString());
   _queue.push_back({std::move(entry), std::move(json)});
 }
 
@@ -141,17 +141,10 @@ Routine KestrelAnalyticsManager::SaveAtEndOfFrame() {
 
 void KestrelAnalyticsManager::SaveIfChanged() {
   if (!std::exchange(_changed, false)) return;
-  constexpr std::size_t kSpareBytes = 8;
-  std::size_t size = kSpareBytes;
-  for (const Queued& queued : _queue) size += queued.json.size() + 1;
-  std::string json = "[";
-  json.reserve(size);
-  for (const Queued& queued : _queue) {
-    if (json.size() > 1) json += ',';
-    json += queued.json;
-  }
-  json += ']';
-  _localBackUp->SaveRestoreFile(std::move(json));
+  std::vector<EntryText> entries;
+  entries.reserve(_queue.size());
+  for (const Queued& queued : _queue) entries.push_back(queued.json);
+  _localBackUp->SaveRestoreFile(std::move(entries));
 }
 
 void KestrelAnalyticsManager::Flush() {

@@ -33,10 +33,10 @@ class KestrelAnalyticsManager : public Object, public IKestrelAnalyticsManager {
   void Flush() override;
 
  private:
-  // An entry keeps its text, so that saving a long queue only joins strings.
+  // An entry keeps its text, so that saving a long queue only copies pointers.
   struct Queued {
     AppEventSend entry;
-    std::string json;
+    EntryText json;
   };
 
   bool IsUsable() const;

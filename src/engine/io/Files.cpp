@@ -14,6 +14,7 @@
 
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
+#include "engine/io/ComposedFiles.h"
 #include "engine/system/Application.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ class Writer {
  public:
   Writer() { std::thread(&Writer::Work, this).detach(); }
 
-  void Add(const fs::path& file, std::string content, const fs::path& backup) {
+  void Add(const fs::path& file, std::function<std::string()> content, const fs::path& backup) {
     std::unique_lock lock(lock_);
     const auto waiting = std::ranges::find(jobs_, file, &Job::file);
     if (waiting != jobs_.end()) {
@@ -89,7 +90,7 @@ class Writer {
  private:
   struct Job {
     fs::path file;
-    std::string content;
+    std::function<std::string()> content;
     fs::path backup;
   };
 
@@ -107,7 +108,7 @@ class Writer {
       jobs_.pop_front();
       busy_ = true;
       lock.unlock();
-      const std::string problem = Replace(job.file, job.content, job.backup);
+      const std::string problem = Replace(job.file, job.content(), job.backup);
       lock.lock();
       busy_ = false;
       if (problem.empty()) {
@@ -149,7 +150,12 @@ bool Files::Write(const fs::path& file, std::string_view content) {
 }
 
 void Files::WriteLater(const fs::path& file, std::string content, const fs::path& backup) {
-  Forever<Writer>().Add(file, std::move(content), backup);
+  Forever<Writer>().Add(
+      file, [content = std::move(content)]() mutable { return std::move(content); }, backup);
+}
+
+void Files::ComposeLater(const fs::path& file, std::function<std::string()> compose) {
+  Forever<Writer>().Add(file, std::move(compose), {});
 }
 
 bool Files::Flush(const fs::path& file) { return Forever<Writer>().Flush(file); }
