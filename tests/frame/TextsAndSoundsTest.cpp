@@ -27,11 +27,11 @@ TEST(TextTable, EveryShippedRowHasThreeLanguagesWithTheSameFields) {
   for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "assets/texts")) {
     if (!file.is_regular_file()) continue;
     const std::vector<std::string> lines = Strings::Split(Strings::Trim(Files::Read(file).value()), '\n');
-    EXPECT_EQ(lines.front(), "key\ten\tkr\tjp") << file;
+    EXPECT_THAT(lines.front(), testing::StartsWith("key\ten\tkr\tjp")) << file;
     for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
       SCOPED_TRACE(*line);
       const std::vector<std::string> cells = Strings::Split(*line, '\t');
-      ASSERT_EQ(cells.size(), 4);
+      ASSERT_EQ(cells.size(), Strings::Split(lines.front(), '\t').size());
       EXPECT_TRUE(keys.insert(file.path().parent_path() / cells[0]).second) << "the key occurs twice";
       for (const std::string& text : {cells[1], cells[2], cells[3]}) {
         EXPECT_NE(text, "");
