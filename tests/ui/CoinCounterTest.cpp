@@ -39,6 +39,7 @@ TEST_F(CoinCounterTest, AFlightOutlivesItsPopupAndRestoresLabelInputAndLayer) {
   game.Wait(1.5f);
   game.Tap("Under");
   EXPECT_EQ(Label(), "1,000");
+  EXPECT_EQ(Ui().Require<Image>("GetCoinEffect2/Item")->GetSprite(), Sprite::Find("ui/coin"));
   EXPECT_TRUE(IsOverPopups());
 
   game.Wait(1.5f);
@@ -55,10 +56,12 @@ TEST_F(CoinCounterTest, FlightsEndProperlyWhenTheirTargetIsLost) {
   Ui().ShowGetItemffect(Source(), {}, Note("item"), 40, target, Vec2(1), Ui().GetLockSprite(), true, false);
   game.Wait(0.5f);
   Destroy(target);
+  Ui().HideCoinCurrentMenuLayer();
   game.Wait(3);
   game.Tap("Under");
   EXPECT_THAT(notes, ElementsAre("coins", "coupon", "item", "under"));
   EXPECT_EQ(Ui().Require("Flights")->ChildCount(), 0);
+  EXPECT_FALSE(game.Sees("CoinCounter"));
 }
 
 TEST_F(CoinCounterTest, InputReturnsAfterTheLastOverlappingFlightWhicheverSwitchedItOff) {

@@ -21,6 +21,9 @@ void ResumeInput(Ref<EventSystem> input) {
   if (input) input->SetEnabled(true);
 }
 
+// A counter that was hidden during the flight, as at the start of a level, stays hidden.
+void LowerCounter(UIManager& ui) { ui.CoinCurrencyCamera->depth = kUnderPopupsDepth; }
+
 bool IsOverPopup() { return static_cast<bool>(PopupManager::Instance().CurrentPopup); }
 
 }  // namespace
@@ -93,7 +96,7 @@ Routine UIManager::RunCoinFlight(RewardFlight flight, bool isToggleEventSystem, 
   co_await Fly(flight, flightLayer_);
   if (--coinEffectNum <= 0) {
     ResumeInput(std::exchange(coinEventSystem_, nullptr));
-    SetCoinCurrencyMenuLayer(false);
+    LowerCounter(*this);
     isWaitingToUpdateForEffect = false;
   }
   callBack();
@@ -106,7 +109,7 @@ Routine UIManager::RunFlight(RewardFlight flight, bool UIManager::*isRunning, Ac
   this->*isRunning = true;
   co_await Fly(flight, flightLayer_);
   ResumeInput(input);
-  SetCoinCurrencyMenuLayer(false);
+  LowerCounter(*this);
   this->*isRunning = false;
   callBack();
 }

@@ -31,7 +31,7 @@ struct RewardFlight {
   int amount = 0;
   float speed = 1;
   Vec2 lightScale{1};
-  // For the pieces that have a GetItemEffect.
+  // Replaces the picture of the pieces that have a GetItemEffect.
   const Sprite* item = nullptr;
   bool isReward = false;
 
