@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/UIManager.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/UITweenList.h"
 
@@ -93,6 +94,8 @@ void PopupManager::CloseAllPopup(bool useCloseEvent) {
   }
   BecomeIdle();
   closingAll_ = wasClosingAll;
+  // A coin shop among them did not get to run the close action that frees the counter's add button.
+  UIManager::Instance().OffPopupShopCoin();
 }
 
 void PopupManager::NextOpen() {

@@ -86,6 +86,18 @@ TEST_F(CoinCounterTest, OfflineTheAddButtonTellsSoAndStaysPressable) {
   }
 }
 
+using ShopEntryTest = GameTest;
+
+// The driver's date lies in the Saint Patrick event.
+TEST_F(ShopEntryTest, ARunningEventsOfferComesBeforeTheShop) {
+  game.Run("pref protected:LocalGid 15");
+  game.Run("lobby");
+  PopupManager::Instance().OpenPopupShopCoin(false);
+  EXPECT_EQ(PopupManager::Instance().CurrentPopupType, PopupType::PopupSaintSale);
+  game.Press("PopupSaintSale/Close");
+  EXPECT_EQ(PopupManager::Instance().CurrentPopupType, PopupType::PopupShopCoin);
+}
+
 class OnlineCoinCounterTest : public CoinCounterTest {
  protected:
   OnlineCoinCounterTest() { Server(); }
@@ -98,6 +110,10 @@ TEST_F(OnlineCoinCounterTest, TheAddButtonIsOffWhileItsShopIsOpen) {
   EXPECT_FALSE(Ui().ButtonAddCoin->Interactable());
   game.Wait(1);
   game.Back();
+  EXPECT_TRUE(Ui().ButtonAddCoin->Interactable());
+
+  Ui().OnPopupShopCoin(Ui().ButtonAddCoin);
+  Popups().CloseAllPopup();
   EXPECT_TRUE(Ui().ButtonAddCoin->Interactable());
 }
 

@@ -112,6 +112,22 @@ TEST_F(PopupTest, AKindWithoutATemplateIsLoggedAndOpensNothing) {
   EXPECT_FALSE(Popups().IsOpenPopupNow());
 }
 
+TEST_F(PopupTest, ChildrenPopInOneAfterAnotherAndHiddenOnesDelayNothing) {
+  Layouts::Define(R"(<layouts>
+      <object name="PopupGacha" behaviour="Popup" tweeningObjects="Staged Hidden:5" ListTweenObjects="A B" listTweenObjectsDelay=".5">
+        <object name="Staged"/> <object name="Hidden" active="false"/> <object name="A"/> <object name="B" scale="2"/>
+      </object></layouts>)");
+  const auto popup = Popups().Open(PopupGacha);
+  const double opened = Time::Now();
+  game.Step();
+  for (const auto& [name, seconds] : {std::pair{"Staged", 0.45}, std::pair{"A", 1.05}, std::pair{"B", 1.15}}) {
+    game.Until([child = popup->Require(name)] { return child->LocalScale().x > 0; }, name);
+    EXPECT_NEAR(Time::Now() - opened, seconds, 2 * Driver::kStep) << name;
+  }
+  game.Wait(0.5f);
+  EXPECT_EQ(popup->Require("B")->LocalScale(), Vec2(2));
+}
+
 TEST_F(PopupTest, EmptyTextsKeepTheTemplates) {
   Popups().OpenCommonCustomPopup(PopupCommonCustom, "", "Go on?", "Sure", "");
   game.Wait(1);

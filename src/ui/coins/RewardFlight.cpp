@@ -18,7 +18,8 @@ constexpr Vec2 kBend{-90, -50};
 Ref<SceneObject> Place(const RewardFlight& flight, std::string_view piece, Ref<SceneObject> layer, Vec2 screenPoint) {
   const Ref<SceneObject> object = Instantiate(piece, layer);
   SetScreenPosition(object, screenPoint);
-  if (const Ref<GetItemEffect> effect = object->Get<GetItemEffect>(); effect && flight.item) effect->Init(flight.item, flight.isReward);
+  if (const Ref<GetItemEffect> effect = object->Get<GetItemEffect>(); effect && flight.item)
+    effect->Init(flight.item, flight.isReward);
   return object;
 }
 
