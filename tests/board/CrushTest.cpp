@@ -1,3 +1,7 @@
+#include "data/PlayerDataManager.h"
+#include "data/ZNTimer.h"
+#include "events/quests/DailyQuestManager.h"
+#include "net/ServerDataTable.h"
 #include "support/BoardTest.h"
 
 namespace Fizzgrove {
@@ -66,6 +70,22 @@ TEST_F(CrushTest, APowerupKeepsTheColourOfTheChipThatItReplaces) {
   ExpectBoard({"N5V N2 E"});
   Crush({1, 0});
   EXPECT_EQ(Main().moveCount, 35);
+}
+
+TEST_F(CrushTest, PoppedChipsCountForQuestsAndTheCollectEventButThoseLeftBehindDoNot) {
+  Inject<DailyQuestManager> quests;
+  quests->LoadData({2, {{0, 1, static_cast<int>(DailyQuestType::PopRedCandy), "", 50, 1, 1, 1}}, {}});
+  quests->CheckIsDailyChangeTimeIsFinished(true);
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.adtest_type = "b";
+  game.Until([] { return ZNTimer::Instance().CheckBlockCollect(); }, "the collect event's window", 1);
+  ServerDataTable::Instance().m_dicTableCurrentCollectData[player.GetCollectIdx()].goal_type = 4;
+
+  Load({"N1 N5 N1 N5 N5"});
+  for (const int x : {0, 1, 3}) Crush({x, 0});
+  Board().RemoveBoard();
+  EXPECT_EQ(quests->GetDailyQuestWrapper(0).progress, 1);
+  EXPECT_EQ(player._getCollectCnt, 2);
 }
 
 TEST_F(CrushTest, ADelayedCrushSparesTheChipsNextLife) {

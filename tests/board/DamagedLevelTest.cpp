@@ -12,6 +12,15 @@ constexpr std::array kBoardTexts = {&PacketGameMapData::board_data, &PacketGameM
                                     &PacketGameMapData::moving,     &PacketGameMapData::rotation,
                                     &PacketGameMapData::map_param};
 
+// Levels that are written by hand may give a cell's items in any order.
+std::vector<std::vector<std::string_view>> SortedItems(std::string_view text) {
+  std::vector<std::vector<std::string_view>> tokens;
+  for (std::string_view token : LevelText::Split(text, ',')) {
+    std::ranges::sort(tokens.emplace_back(LevelText::Split(token, ':')));
+  }
+  return tokens;
+}
+
 // Takes the built-in levels and damages them at random.
 class DamagedLevelTest : public BoardTest {
  protected:
@@ -66,15 +75,15 @@ class DamagedLevelTest : public BoardTest {
   std::vector<int> gids_;
 };
 
-TEST_F(DamagedLevelTest, TheBuiltInLevelsAreWrittenBackByteForByte) {
+TEST_F(DamagedLevelTest, TheBuiltInLevelsLoseNothingWhenSaved) {
   for (const auto& [gid, header] : MapData::dicServerGameData) {
     const MapData built(gid);
     EXPECT_EQ(built.GetCollectJsonFormat(), header->collect_data) << gid;
     EXPECT_EQ(built.GetParamJsonFormat(), header->map_mode) << gid;
     for (int i = 0; i < built.SubMapCount(); ++i) {
       const PacketGameMapData written(gid, i + 1, built.target, *built.listBoardData[i]);
-      for (const auto text : kBoardTexts)
-        EXPECT_EQ(written.*text, *MapData::dicArrayServerMapData[gid][i].*text) << gid;
+      const PacketGameMapData& stored = *MapData::dicArrayServerMapData[gid][i];
+      for (const auto text : kBoardTexts) EXPECT_EQ(SortedItems(written.*text), SortedItems(stored.*text)) << gid;
     }
   }
 }
@@ -98,7 +107,7 @@ TEST_F(DamagedLevelTest, WhateverIsReadCanBeBuilt) {
   }
 }
 
-TEST_F(DamagedLevelTest, WhateverIsBuiltCanBeStartedAndCrushed) {
+TEST_F(DamagedLevelTest, WhateverIsBuiltCanBePlayed) {
   for (int round = Rounds(15); round > 0; --round) {
     level = DamagedLevel();
     Begin();
@@ -107,6 +116,10 @@ TEST_F(DamagedLevelTest, WhateverIsBuiltCanBeStartedAndCrushed) {
     for (int i = 0; i < kBoardSide; ++i) Board().SlotCrush(i, i, true, ScoreType::ChipCrushByItemBlock);
     Main().TurnEnd();
     game.Wait(5);
+    const GoalTarget mode = MapData::main->target;
+    if (mode == GoalTarget::Digging) Board().StartRoutine(Board().ProcessDigMoveNextLine());
+    if (mode == GoalTarget::Marzipath) Board().StartRoutine(Board().GoNextMapOrClear());
+    game.Wait(3);
   }
 }
 

@@ -59,12 +59,12 @@ void BoardTest::Begin() {
     LevelRoutines::KillAll();
     Scenes::Unload("Game");
   }
+  MapData::main = level;
+  NewLevel();
   Scenes::Load("Game");
   SceneControlManager::Instance().CurrentSceneType = SceneType::Game;
   game.Step();
 
-  MapData::main = level;
-  NewLevel();
   Main().StartProto(MapData::main);
   if (!shufflesDeadBoards) Main().shuffleOrder = std::numeric_limits<int>::max() / 2;
 }

@@ -113,8 +113,6 @@ class Chip : public AnimationObject {
  protected:
   // Sets `move`, and counts the chip as falling or not.
   void SetMoving(bool moving);
-  // Whether landing makes it squash.
-  virtual bool Bounces() const { return true; }
 
  private:
   void RunDrop();

@@ -95,7 +95,7 @@ void Chip::SetMoving(bool moving) {
 
 void Chip::SetBoundEffect() {
   if (aniController && !isBouncePlaying && object()->ActiveInHierarchy()) {
-    if (Bounces()) aniController->SetTrigger("setBounce");
+    aniController->SetTrigger("setBounce");
     isBouncePlaying = true;
     bounce_ = Invoke(GameMain::BounceTweenTime, {this, [this] { isBouncePlaying = false; }});
   }

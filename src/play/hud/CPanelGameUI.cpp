@@ -184,8 +184,9 @@ Rect CPanelGameUI::MaskWindow(GameCameraMaskingType maskingType) const {
   const Ref<Camera> camera = Camera::Main();
   if (maskingType == GameCameraMaskingType::Digging) {
     const Vec2 centre = BoardManager::main->slotGroup->Position();
-    return Rect::Between(camera->WorldToScreen(centre - MaskBoardOffsetValue),
-                         camera->WorldToScreen(centre + (MaskBoardOffsetValue - 1)));
+    constexpr float kFrameOverhang = 5;  // The board's frame stays in view, and the cells scroll under it.
+    constexpr float kReach = MaskBoardOffsetValue + kFrameOverhang;
+    return Rect::Between(camera->WorldToScreen(centre - kReach), camera->WorldToScreen(centre + kReach));
   }
   if (screen.y > screen.x) {
     return Rect::Between({0, ScreenPositionOf(varPortrait->AnchorBoardPositionBottom).y},
