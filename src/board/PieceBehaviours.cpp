@@ -23,6 +23,7 @@
 #include "board/combinations/BandMixEffect.h"
 #include "board/combinations/Chip2x2Chip2x2MixEffect.h"
 #include "board/combinations/Chip2x2HVBombMixEffect.h"
+#include "board/combinations/Chip2x2MixEffect.h"
 #include "board/combinations/Chip2x2SimpleBombMixEffect.h"
 #include "board/combinations/HVBombMixEffect.h"
 #include "board/combinations/RainbowBombMixEffect.h"
@@ -53,8 +54,8 @@ void RegisterPieceBehaviours() {
   RegisterBehaviours<Chip2x2, Chip2x2Homing, ColorHBomb, ColorVBomb, NumberChocolateChip, OreoCracker, RainbowBomb,
                      SimpleBomb>();
   RegisterBehaviours<SimpleHBombMixEffect, SimpleVBombMixEffect, Chip2x2Chip2x2MixEffect, Chip2x2HVBombMixEffect,
-                     Chip2x2SimpleBombMixEffect, HVBombMixEffect, RainbowBombMixEffect, RainbowChipMixEffect,
-                     RainbowRainbowMixEffect, SimpleSimpleMixEffect>();
+                     Chip2x2MixEffect, Chip2x2SimpleBombMixEffect, HVBombMixEffect, RainbowBombMixEffect,
+                     RainbowChipMixEffect, RainbowRainbowMixEffect, SimpleSimpleMixEffect>();
   RegisterBehaviours<AnimationController, AnimationBoardLine, AnimationBringdownEntry, AnimationBringdownExit,
                      AnimationGingermanUnderTile, AnimationMarzipathExit, AnimationMilk, AnimationRailPortal,
                      GetBlockEffect, Lightning, ParticleEffect, ParticleEffectIncChildren, ScoreEffect>();

@@ -255,7 +255,8 @@ TEST_F(BlocksTest, CrowsTradePlacesAndAMagicalOneEatsASpecialInstead) {
 // Pieces interleave frame by frame, and what one of them fails to give back stops the level.
 TEST_F(BlocksTest, CrowdedBoardsComeToRestAfterEveryMove) {
   const std::vector<std::string> pieces = Strings::Words(
-      "N1H N2V N3B N4C N0W N2H N3V N4B N1C N0W N1B N2C N0D N0O N0R R:O1 N2H:O1 N0W:O1 R:B2 O2.3 O3.1 O4 O7 O6:O6.1.1 O9 O10 "
+      "N1H N2V N3B N4C N0W N2H N3V N4B N1C N0W N1B N2C N0D N0O N0R R:O1 N2H:O1 N0W:O1 R:B2 O2.3 O3.1 O4 O7 O6:O6.1.1 "
+      "O9 O10 "
       "O12 O8.H1.B1 O8.H2.B3 O8.H1.B2 O8.H1.C1 O11.2.H2 O13.1:1 O13.2:2 E:YARN-1");
   shufflesDeadBoards = true;
   Bot bot(game);
@@ -263,8 +264,10 @@ TEST_F(BlocksTest, CrowdedBoardsComeToRestAfterEveryMove) {
     SCOPED_TRACE(round);
     Tokens tokens;
     for (const BoardPosition cell : kAllCells) {
-      if (cell.y == kBoardSide - 1) tokens[cell] = "R:G";
-      else if (Random::Bot().Range(0, 3) == 0) tokens[cell] = Random::Bot().Pick(pieces);
+      if (cell.y == kBoardSide - 1)
+        tokens[cell] = "R:G";
+      else if (Random::Bot().Range(0, 3) == 0)
+        tokens[cell] = Random::Bot().Pick(pieces);
     }
     level->moveCount = 6;
     Load(Field(tokens));
@@ -272,8 +275,10 @@ TEST_F(BlocksTest, CrowdedBoardsComeToRestAfterEveryMove) {
       bot.PlayMove();
       Settle();
       ASSERT_EQ(Where([](BoardPosition c) { return SlotAt(c)->isPausingGravity; }), Cells());
-      ASSERT_EQ(Where([](BoardPosition c) { return SlotAt(c)->gravity == static_cast<bool>(SlotAt(c)->block); }), Cells());
-      ASSERT_EQ(Where([](BoardPosition c) { return ChipAt(c) && (ChipAt(c)->destroing || !ChipAt(c)->canMove); }), Cells());
+      ASSERT_EQ(Where([](BoardPosition c) { return SlotAt(c)->gravity == static_cast<bool>(SlotAt(c)->block); }),
+                Cells());
+      ASSERT_EQ(Where([](BoardPosition c) { return ChipAt(c) && (ChipAt(c)->destroing || !ChipAt(c)->canMove); }),
+                Cells());
     }
   }
 }
