@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "analytics/AppAnalyticsHandler.h"
 #include "analytics/AppEventCommonParameters.h"
 #include "analytics/client/IKestrelAnalyticsManager.h"
+#include "analytics/remote/AppAnalyticsHandler.h"
 #include "analytics/reports/ReportItem.h"
 #include "data/PlayerDataManager.h"
 #include "platform/analytics/AppAnalytics.h"

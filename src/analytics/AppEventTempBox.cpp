@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "analytics/RemoteKeys.h"
+#include "analytics/remote/RemoteKeys.h"
 #include "platform/analytics/RemoteConfig.h"
 
 namespace Fizzgrove {

@@ -1,10 +1,10 @@
-#include "analytics/AppAnalyticsHandler.h"
+#include "analytics/remote/AppAnalyticsHandler.h"
 
 #include <fmt/format.h>
 
 #include "analytics/AppEventCommonParameters.h"
 #include "analytics/AppEventManager.h"
-#include "analytics/RemoteKeys.h"
+#include "analytics/remote/RemoteKeys.h"
 #include "data/PlayerDataManager.h"
 #include "level/difficulty/DynamicDifficultyDirectorConfig.h"
 
