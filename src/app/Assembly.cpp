@@ -15,6 +15,7 @@
 #include "play/Behaviours.h"
 #include "shop/Behaviours.h"
 #include "tools/Behaviours.h"
+#include "tools/scenes/TestBehaviours.h"
 #include "ui/Behaviours.h"
 
 namespace Fizzgrove {
@@ -35,6 +36,7 @@ void RegisterAllBehaviours() {
   RegisterAdsBehaviours();
   RegisterAnalyticsBehaviours();
   RegisterToolsBehaviours();
+  RegisterDeveloperSceneBehaviours();
 }
 
 void StartGame(const std::string& scene) {

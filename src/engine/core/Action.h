@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ struct ActionIdentity {
   bool operator==(const ActionIdentity&) const = default;
 };
 
+template <class F, class... Args>
+concept MethodOrFunction = std::is_member_function_pointer_v<F> || std::is_invocable_v<F&, Args...>;
+
 void LogSkippedAnswer(std::string_view what);
 
 }  // namespace detail
@@ -42,17 +46,19 @@ class Action {
   Action(std::nullptr_t) {}
 
   // A free function, or a lambda that captures nothing.
-  template <class F>
-  requires std::is_convertible_v<F, void (*)(Args...)> Action(F function) {
+  template <std::convertible_to<void (*)(Args...)> F>
+  Action(F function) {
     void (*pointer)(Args...) = function;
     if (pointer) Set(Named({}, pointer), pointer);
   }
 
-  template <class F>
-  requires std::is_invocable_v<F&, Args...> Action(Lasting, F function) { Set({}, std::move(function)); }
+  template <std::invocable<Args...> F>
+  Action(Lasting, F function) {
+    Set({}, std::move(function));
+  }
 
-  template <class T, class F>
-  requires(std::is_member_function_pointer_v<F> || std::is_invocable_v<F&, Args...>) Action(T* owner, F function) {
+  template <class T, detail::MethodOrFunction<Args...> F>
+  Action(T* owner, F function) {
     const detail::ActionIdentity identity{Ref<T>(owner).handle(), true};
     if constexpr (std::is_member_function_pointer_v<F>) {
       Set(Named(identity, function), [owner, function](Args... args) { (owner->*function)(args...); });
@@ -61,9 +67,8 @@ class Action {
     }
   }
 
-  template <class T, class F>
-  requires(std::is_member_function_pointer_v<F> || std::is_invocable_v<F&, Args...>) Action(Ref<T> owner, F function)
-      : Action(owner.get(), std::move(function)) {}
+  template <class T, detail::MethodOrFunction<Args...> F>
+  Action(Ref<T> owner, F function) : Action(owner.get(), std::move(function)) {}
 
   explicit operator bool() const { return body_ != nullptr; }
   bool OwnerIsGone() const { return body_ && body_->identity.owned && !detail::Resolve(body_->identity.owner); }

@@ -31,6 +31,9 @@ inline Object* Resolve(Handle handle) {
   return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
+template <class Derived, class Base>
+concept KindOf = !std::is_same_v<Derived, Base> && std::is_convertible_v<Derived*, Base*>;
+
 [[noreturn]] void ThrowEmptyRef(const std::type_info& type);
 
 }  // namespace detail
@@ -70,8 +73,8 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) : handle_(HandleOf(object)) {}
-  template <class U>
-  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(Ref<U> other) : handle_(other.handle()) {}
+  template <detail::KindOf<T> U>
+  Ref(Ref<U> other) : handle_(other.handle()) {}
 
   // Null when empty.
   T* get() const {

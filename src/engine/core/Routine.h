@@ -45,6 +45,12 @@ Wait WaitWhile(Predicate predicate) {
   return WaitUntil([predicate] { return !predicate(); });
 }
 
+namespace detail {
+template <class T>
+concept AnyObject = std::is_convertible_v < std::add_pointer_t<T>,
+const Object* > ;
+}  // namespace detail
+
 // Work that is spread over frames. It does nothing until it is started (Behaviour::StartRoutine, LevelRoutines::Run) or
 // awaited by another routine. A method's routine is never resumed after its object is destroyed: whoever awaits it goes
 // on instead. A routine that is stopped runs the destructors of its locals.
@@ -52,12 +58,10 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     promise_type() = default;
-    template <class Self>
-    requires std::is_convertible_v < std::remove_reference_t<Self>
-    *,
-        const Object* > explicit promise_type(Self&& object, auto&&...)
-        : self(static_cast<const Object&>(object).handle()),
-    isMethod(true) {}
+    // A method's object comes first. g++ 12 deduces Self as a reference, and matches no other form of the parameter.
+    template <detail::AnyObject Self>
+    explicit promise_type(const Self& object, auto&&...)
+        : self(static_cast<const Object&>(object).handle()), isMethod(true) {}
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
