@@ -119,6 +119,15 @@ std::vector<std::string> Driver::VisibleTexts() {
   return texts;
 }
 
+std::vector<Ref<SceneObject>> Driver::ReachableWidgets() {
+  Start();
+  std::vector<Ref<SceneObject>> widgets;
+  for (SceneObject* object : VisibleObjects()) {
+    if (object->Get<Selectable>() && CanReach(object)) widgets.emplace_back(object);
+  }
+  return widgets;
+}
+
 bool Driver::CanReach(Ref<SceneObject> object) {
   const Ref<SceneObject> hit = EventSystem::Current() ? EventSystem::Raycast(CenterOf(object)) : nullptr;
   if (!hit || !(hit->IsInside(*object) || object->IsInside(*hit))) return false;

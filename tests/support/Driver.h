@@ -65,6 +65,8 @@ class Driver {
   Ref<SceneObject> FindVisible(std::string_view what);
   bool Sees(std::string_view what) { return static_cast<bool>(FindVisible(what)); }
   std::vector<std::string> VisibleTexts();
+  // The widgets that a tap would operate now, from the back to the front.
+  std::vector<Ref<SceneObject>> ReachableWidgets();
 
   // Real pointer and key input, at screen points: a covered or disabled button does nothing.
   void Tap(std::string_view what);

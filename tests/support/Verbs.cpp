@@ -59,6 +59,12 @@ std::string Pref(Driver& game, const Arguments& arguments) {
   return {};
 }
 
+std::string Where(Driver& game, const Arguments& arguments) {
+  game.Until(Phrase(arguments));
+  const Vec2 center = ScreenRectOf(game.FindVisible(Phrase(arguments))).Center();
+  return fmt::format("{:.0f} {:.0f}", center.x, center.y);
+}
+
 void ShowTemplate(Driver& game, const Arguments& arguments) {
   constexpr float kDepth = 12;
   game.Start();
@@ -90,6 +96,7 @@ const std::array kVerbs{
     Silent("show", ShowTemplate),
     Driver::Verb("screen", [](Driver& game, const Arguments&) { return game.DescribeScreen(); }),
     Driver::Verb("pref", Pref),
+    Driver::Verb("where", Where),
 };
 
 }  // namespace
@@ -109,7 +116,7 @@ std::string Driver::DescribeFlow() {
   const auto scenes = Scenes::FindOfType<SceneControlManager>();
   if (!scenes) return {};
   std::vector<std::string> popups;
-  for (const auto popup : Scenes::FindAllOfType<Popup>()) popups.push_back(popup->object()->name);
+  for (const auto popup : PopupManager::Instance().OpenPopups()) popups.push_back(popup->object()->name);
   return fmt::format("scene {}\npopups {}\n", EnumName(scenes->CurrentSceneType), fmt::join(popups, " "));
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Texture.h"
@@ -118,7 +119,10 @@ void Window::Run() {
     }
     const auto now = Ticks::now();
     Runtime::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), show);
-    if (Time::Frame() == 1) Audio::OpenDevice();  // The first picture does not wait for it.
+    if (Time::Frame() == 1) {
+      Log::Info("The first frame is on screen");
+      Audio::OpenDevice();  // The first picture does not wait for it.
+    }
     due = std::max(due + std::chrono::nanoseconds(std::nano::den / std::max(Application::TargetFrameRate(), 1)),
                    Ticks::now());
     std::this_thread::sleep_until(due);

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window, with real mouse events: window.sh BIN_FOLDER [SCREENSHOT_FOLDER]
+# It needs an X display; ./run window gives it a virtual one.
+set -euo pipefail
+bin=$1
+shots=${2:-}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+
+fail() {
+  echo "window: $*" >&2
+  tail -n 20 "$work/game.log" >&2
+  exit 1
+}
+
+# refuses TEXT COMMAND...: the command must fail with one line that holds TEXT.
+refuses() {
+  local output
+  output=$("${@:2}" 2>&1) && fail "'${*:2}' did not fail"
+  [[ $output == *"$1"* && $output != *$'\n'* ]] || fail "'${*:2}' said: $output"
+}
+
+eventually() {
+  for _ in $(seq 300); do
+    "$@" && return
+    sleep 0.2
+  done
+  fail "waited in vain for: $*"
+}
+
+drive() { "$bin/fizzgrove-drive" --quiet "$@" 2>/dev/null; }
+received() { (($(grep -c "$1" "$work/server/requests.jsonl") >= ${2:-1})); }
+shot() { [[ -z $shots ]] || import -window "$window" "$shots/$1.png"; }
+
+# Screen points count from the bottom left of 720 x 1280; the window is half that size.
+point() { xdotool mousemove --window "$window" $(($1 / 2)) $(((1280 - $2) / 2)); }
+click() { point "$1" "$2" && xdotool click 1 && sleep 0.15; }
+swipe() { point "$1" "$2" && xdotool mousedown 1 sleep 0.05 && point "$3" "$4" && xdotool sleep 0.05 mouseup 1; }
+
+touch "$work/game.log"
+refuses "--no-such" "$bin/fizzgrove" --no-such
+refuses "missing.json" "$bin/fizzgrove" --data-dir "$work/data" --settings "$work/missing.json"
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$bin/fizzgrove" --data-dir "$work/data"
+
+# The driver tells where things are, and has seen off today's lobby popups for this player.
+now=$(date -u +%FT%TZ)
+printf 'lobby\n' | drive --data-dir "$work/data" --now "$now"
+mapfile -t place < <(printf '%s\n' lobby 'where LEVEL 1' 'press LEVEL 1' 'wait 2' 'where PopupGameStart/Play' 'press PopupGameStart/Play' \
+  'until PopupLiteTutorial' 'wait 2' 'where PopupLiteTutorial/OK' 'where BoosterHammer' autoplay 'until PopupGameClearNew' 'wait 4' \
+  'where PopupGameClearNew/Close' | drive --now "$now" | grep '^[0-9]')
+((${#place[@]} == 5)) || fail "the driver did not find the buttons"
+
+cp -r "$(dirname "$0")/../../assets/tables" "$work/tables"
+"$bin/fizzgrove-server" --port 0 --tables "$work/tables" --data-dir "$work/server" >"$work/address" &
+eventually test -s "$work/address"
+"$bin/fizzgrove" --data-dir "$work/data" --server "$(head -n 1 "$work/address")" 2>"$work/game.log" &
+game=$!
+eventually grep -q "first frame" "$work/game.log"
+refuses "already running" "$bin/fizzgrove" --data-dir "$work/data"
+window=$(xdotool search --name '^Fizzgrove$')
+xdotool windowsize "$window" 360 640
+eventually received get_user_notice
+
+# shellcheck disable=SC2086
+start_level() { click ${place[0]} && sleep 1.5 && click ${place[1]} && sleep 1.5 && received game_start "$1"; }
+shot lobby
+eventually start_level 1
+sleep 5
+click ${place[2]} && sleep 1
+shot level
+click ${place[3]} && sleep 1 && click 360 640 && sleep 3
+
+# It cannot see the board, so it tries its way across it, by swipes and by pairs of taps, until the level ends.
+for try in $(seq 1500); do
+  received game_end && break
+  x=$((132 + try % 7 * 76)) y=$((400 + try / 7 % 7 * 76))
+  if ((try % 2)); then swipe $x $y $((x + 76)) $y; else click $x $y && click $x $((y + 76)); fi
+  sleep 0.3
+done
+received game_end || fail "the level did not end"
+sleep 3
+shot result
+
+kill -TERM $game
+wait $game || fail "the game did not leave cleanly at SIGTERM"
+printf 'lobby\nscreen\n' | drive --data-dir "$work/data" --now "$now" >"$work/after"
+grep -q '^scene Lobby' "$work/after" || fail "the next start failed"
+echo "window: $(grep game_end "$work/server/requests.jsonl" | head -n 1 | cut -c1-400)"
