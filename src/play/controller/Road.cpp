@@ -86,6 +86,7 @@ bool GameMain::CheckRemainSlotHaveToFillMilk() {
 
 Routine GameMain::waitConnectedMarzipath() {
   if (!IsMode(GoalTarget::Marzipath)) co_return;
+  co_await WaitWhile([this] { return isLockDrop; });  // A slime may still be growing.
   co_await WaitStill();
   co_await WaitUntil(
       [this] { return CheckRemainSlotHaveToFillMilk() && IsCompletedThrowCollectItem() && completeBombCandyFactory; });
