@@ -5,18 +5,19 @@
 
 namespace Fizzgrove {
 
-// Keeps the player from moving and the chips from falling while an obstacle acts. The two are plain flags, so the first
-// of several holds to end lets play go on.
+// Keeps the player from moving and the chips from falling while an obstacle acts. Play goes on when the last of several
+// holds ends.
 class PlayHold {
  public:
   PlayHold() : game_(GameMain::main) {
+    ++holders_;
     game_->isPlaying = false;
     game_->isLockDrop = true;
   }
   PlayHold(const PlayHold&) = delete;
   PlayHold& operator=(const PlayHold&) = delete;
   ~PlayHold() {
-    if (!game_) return;
+    if (--holders_ > 0 || !game_) return;
     game_->isLockDrop = false;
     if (game_->isGameResult) return;
     game_->isPlaying = true;
@@ -24,6 +25,7 @@ class PlayHold {
   }
 
  private:
+  static inline int holders_ = 0;
   Ref<GameMain> game_;
 };
 
