@@ -55,6 +55,39 @@ struct MatchCells {
   }
 };
 
+// The colours on the board. The board is searched in every frame, and nearly all cells can be ruled out by these alone.
+class ColorMap {
+ public:
+  explicit ColorMap(const BoardManager& board) {
+    colors_.fill(Chip::kNoColor);
+    for (const BoardPosition cell : kAllCells) {
+      const Slot* slot = board.slots[cell].get();
+      if (const Chip* chip = slot ? slot->GetChip().get() : nullptr) colors_[IndexOf(cell)] = chip->id;
+    }
+  }
+
+  // Whether the cell lies in a line of three, or in a box, of its colour.
+  bool MayMatch(BoardPosition cell) const {
+    const int* const here = &colors_[IndexOf(cell)];
+    if (*here == Chip::kNoColor) return false;
+    const auto same = [here](int step) { return here[step] == *here; };
+    for (const int step : {1, -1, kStride, -kStride}) {
+      const int across = step == 1 || step == -1 ? kStride : 1;
+      if (!same(step)) continue;
+      if (same(2 * step) || same(-step)) return true;
+      if ((same(across) && same(across + step)) || (same(-across) && same(step - across))) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kMargin = 1;  // Of empty cells, which end every chain.
+  static constexpr int kStride = kBoardSide + 2 * kMargin;
+  static int IndexOf(BoardPosition cell) { return (cell.x + kMargin) * kStride + cell.y + kMargin; }
+
+  std::array<int, kStride * kStride> colors_;
+};
+
 // Carries out one match: makes its special, if its shape earns one, and crushes the rest.
 class MatchResolver {
  public:
@@ -184,10 +217,10 @@ std::vector<Solution> GameMain::FindSolutions() const {
   std::vector<Solution> matches;
   if (!HasBoard()) return matches;
   const BoardManager& board = *BoardManager::main;
+  const ColorMap colors(board);
   for (const BoardPosition cell : kAllCells) {
-    const Slot* slot = board.slots[cell].get();
-    if (!slot) continue;
-    if (const std::optional<Solution> match = slot->slotForChip->MatchAnaliz()) matches.push_back(*match);
+    if (!colors.MayMatch(cell)) continue;
+    if (const std::optional<Solution> match = board.slots[cell]->slotForChip->MatchAnaliz()) matches.push_back(*match);
   }
   return matches;
 }
