@@ -37,7 +37,7 @@ void CollectFromRoad(Ref<BlockInterface> block) {
 Routine GameMain::MarzipathRoutine() {
   co_await WaitSeconds(kBeforeMilkSeconds);
   while (HasBoard()) {
-    if (isConnectedMarzipath && isTurnResultEnd) co_await waitConnectedMarzipath();
+    if (isConnectedMarzipath && isTurnResultEnd && !isFirstBoardSetting) co_await waitConnectedMarzipath();
     if (!isConnectedMarzipath) {
       isChecked_.Fill(false);
       const MapBoardData& board = *BoardManager::main->boardData;

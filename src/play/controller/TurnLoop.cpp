@@ -146,7 +146,7 @@ Routine GameMain::waitDynamicBoard(bool firstMove, float delayTime) {
   isTurnResultEnd = false;
   if (ObsPauseTurnCount > 0) {
     --ObsPauseTurnCount;
-  } else if (!isGameResult) {
+  } else if (!isGameResult && !isConnectedMarzipath) {
     co_await waitDynamicBoardCommon(firstMove);
     if (!BoardManager::main->listPastryBag.empty()) co_await DoShotPastryBag();
     if (!BoardManager::main->listSlime.empty()) co_await DoBreedingSlime();
