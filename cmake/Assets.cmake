@@ -42,3 +42,7 @@ add_custom_target(build_texts
           -P ${PROJECT_SOURCE_DIR}/cmake/BuildTexts.cmake
   COMMENT "Writing the build texts")
 add_dependencies(assets build_texts)
+
+install(FILES ${asset_source}/desktop/fizzgrove.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${asset_output}/art/ui/app_icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+        RENAME fizzgrove.png)

@@ -12,7 +12,7 @@ namespace {
 void Play(const Fizzgrove::Options& options) {
   engine::Runtime::Start(options.ToConfig());
   engine::Window window("Fizzgrove");
-  window.SetIcon("ui/sweet_red");
+  window.SetIcon("ui/app_icon");
   Fizzgrove::RegisterAllBehaviours();
   Fizzgrove::StartGame(options.scene);
   window.Run();
