@@ -105,6 +105,18 @@ TEST_F(BlockCollectTest, TheGaugeWaitsBetweenWindowsAndThenShowsTheNewGoal) {
   EXPECT_EQ(TopPopup(), PopupType::PopupGameStart);
 }
 
+TEST_F(BlockCollectTest, AReloadDuringTheAnimationKeepsTheBlocksAndGivesTheInputBack) {
+  EnterLobby(kCollectDay, 1);
+  SetSteps({{kRed, 30}}, 0);
+  Player()._getCollectCnt = 10;
+  ReloadLobby();
+  game.Until([] { return !EventSystem::Current(); }, "the flight of the blocks");
+  ReloadLobby();
+  game.Wait(5);
+  EXPECT_EQ(Player().GetCollectCnt(), 10);
+  EXPECT_TRUE(EventSystem::Current());
+}
+
 TEST_F(BlockCollectTest, AWindowWithoutStepsIsShut) {
   EnterLobby(kCollectDay, 1);
   SetSteps({}, 0);

@@ -59,7 +59,7 @@ class SlotMachineTest : public EventsTest {
 TEST(SlotPrizeTest, FewerCoinsShowFewerCoinSymbolsBesideDifferentOthers) {
   constexpr int kCoinSymbol = 5;
   for (const auto& [amount, coinSymbols] : {std::pair{9, 1}, {10, 2}, {49, 2}, {50, 3}}) {
-    const auto symbols = SlotPrize{Coin, amount}.PickSymbols();
+    const auto symbols = SlotPrize{Coin, amount}.SetReel();
     EXPECT_EQ(std::ranges::count(symbols, kCoinSymbol), coinSymbols) << amount;
     EXPECT_EQ(std::ssize(std::set(symbols.begin(), symbols.end())), 4 - coinSymbols) << amount;
   }

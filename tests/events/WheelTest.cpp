@@ -1,5 +1,6 @@
 #include "events/EventsTest.h"
 #include "events/christmas/ChristmasEventManager.h"
+#include "events/wheels/PopupSeasonSpinEventBase.h"
 #include "events/wheels/PrizeWheel.h"
 
 namespace Fizzgrove {
@@ -131,6 +132,18 @@ TEST_F(WheelTest, TheChristmasWheelFollowsLevelFiveAndSellsItsPackAtTheDiscountW
   ReachLobby(game);
   EXPECT_EQ(Player().Coin, coins - price + 3);
   EXPECT_EQ(Stock(PreBoosterSimpleBomb), bombs + 1);
+}
+
+TEST_F(WheelTest, APressBesideTheWheelCannotEndASpinAfterAVisitToTheShop) {
+  EnterLobby(kChristmas, 3, 0);
+  Popups().Open(PopupType::PopupSeansonSpinEventChristmas);
+  game.Press("FreeSpin");
+  PopupSeasonSpinEventBase::OpenCoinShop();
+  game.Wait(0.5f);
+  game.Back();
+  game.Tap(Vec2(8, 640));
+  game.Step();
+  EXPECT_EQ(TopPopup(), PopupType::PopupSeansonSpinEventChristmas);
 }
 
 TEST_F(WheelTest, LeavingGivesUpTheFreeSpinAndPaidOnesGrowDearer) {

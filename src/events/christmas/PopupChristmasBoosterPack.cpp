@@ -1,6 +1,8 @@
 #include "events/christmas/PopupChristmasBoosterPack.h"
 
+#include "analytics/AppEventManager.h"
 #include "analytics/FizzgroveAppEventConsts.h"
+#include "data/PlayerDataManager.h"
 #include "events/SkipPopup.h"
 #include "frame/SoundSFX.h"
 #include "shop/IAPManager.h"
@@ -45,11 +47,30 @@ void PopupChristmasBoosterPack::OnBuyButtonClicked() {
 }
 
 void PopupChristmasBoosterPack::OnPurchaseSuccess(const PurchaseNotice& notice) {
-  const auto product = IsFirstPack() ? CoinPurchasedProductType::BoosterSeasonalEventPack1
-                                     : CoinPurchasedProductType::BoosterSeasonalEventPack2;
-  funnel_.Purchased(notice, product, FizzgroveAppEventConsts::EarnedSourceBoosterPack);
+  ReportPurchase(notice);
+  PurchaseFlow::CountPurchase();
+  funnel_.reachedStep = PurchaseReachedStep::Purchased;
   _closeCallback = {};
   OnEventClose();
+}
+
+// Unlike the shop's offers, it reports a first purchase before the sale itself.
+void PopupChristmasBoosterPack::ReportPurchase(const PurchaseNotice& notice) const {
+  AppEventManager& reports = AppEventManager::Instance();
+  const int gid = PurchaseFlow::ReportedLevel();
+  const int before = notice.coinsBefore, gained = notice.coinsGained;
+  const float price = funnel_.priceDollar;
+  const TimeSpan sinceLastStep = Clock::Now() - AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime;
+  AppEventManager::m_TempBox.coinProductType = IsFirstPack() ? CoinPurchasedProductType::BoosterSeasonalEventPack1
+                                                             : CoinPurchasedProductType::BoosterSeasonalEventPack2;
+  if (PlayerDataManager::Instance().PayCount() == 0)
+    reports.SendAppEventFirstTimePurchase(gid, before, gained, 0, price, 0);
+  reports.SendAppEventCoinPurchased(gid, before, gained, 0, price);
+  PurchaseFlow::ReportPurchased(notice, price);
+  PurchaseFlow::ReportCoinsEarned(notice, FizzgroveAppEventConsts::EarnedSourceBoosterPack);
+  reports.SendAppEventPurchaseFunnelConfirmed(funnel_.kind, before, 0, price,
+                                              static_cast<int>(sinceLastStep.TotalSeconds()));
+  funnel_.Conversion(before, PurchaseReachedStep::Purchased);
 }
 
 void PopupChristmasBoosterPack::OnEventClose() {

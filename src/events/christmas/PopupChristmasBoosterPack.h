@@ -26,6 +26,7 @@ class PopupChristmasBoosterPack : public Popup {
  private:
   bool IsFirstPack() const { return _christmasPackageData.ProductType == StoreProductType::BoosterChristmasEventPack1; }
   void OnPurchaseSuccess(const PurchaseNotice& notice);
+  void ReportPurchase(const PurchaseNotice& notice) const;
   void OnPurchaseFailed(PurchaseFailureReason reason) { funnel_.Failed(reason); }
 
   Inject<IChristmasEventManager> _christmasEventManager;

@@ -34,6 +34,11 @@ void BlockCollectGauge::Awake() {
 }
 
 void BlockCollectGauge::Update() {
+  CheckBlockRemainTimer();
+  SetCollectEvent();  // A new window brings a new goal.
+}
+
+void BlockCollectGauge::CheckBlockRemainTimer() {
   const bool isOpen = ZNTimer::Instance().CheckBlockCollect();
   const int seconds = CollectStepView::SecondsToShow(isOpen);
   // With the event switched off, no window is coming.
@@ -42,10 +47,12 @@ void BlockCollectGauge::Update() {
   _remainText->SetActive(isWaiting);
   timer_->SetActive(isOpen || isWaiting);
   _remainTimer->SetText(ZNTimer::GetReplaceTime3(seconds));
-  SetCollectEvent();  // A new window brings a new goal.
 }
 
-void BlockCollectGauge::OnDisable() { isAnimating_ = false; }
+// A reload of the lobby cuts the animation short, and the input outlives the lobby.
+void BlockCollectGauge::OnDisable() {
+  if (std::exchange(isAnimating_, false)) UIManager::Instance().SetEventSystem(true);
+}
 
 void BlockCollectGauge::SetCollectEvent() {
   if (!isAnimating_) step_->ShowCurrentStep();
@@ -79,13 +86,13 @@ Routine BlockCollectGauge::InsCollectPoint(CollectHarvest harvest) {
   object()->SetSortingOrder(restingOrder);
 
   for (const CollectHarvest::Stage& stage : harvest.stages) {
-    step_->Show(stage.step, stage.from);
+    step_->UpdateCollectImg(stage.step, stage.from);
     co_await step_->CountTo(stage.to);
     if (&stage == &harvest.stages.front()) SetPointText(harvest.gathered, goal->object());
     if (harvest.completedStep) Require<ParticleSystem>("ChangeEffect")->Play();
   }
   if (const auto next = CurrentCollectStep(); next && harvest.completedStep) {
-    step_->Show(*next, 0);
+    step_->UpdateCollectImg(*next, 0);
     co_await step_->CountTo(PlayerDataManager::Instance().GetCollectCnt());
   }
 }

@@ -22,6 +22,7 @@ class BlockCollectGauge : public Behaviour {
   void OnClickCollect();
 
  private:
+  void CheckBlockRemainTimer();
   Routine InsCollectPoint(CollectHarvest harvest);
   Routine FlyReward(CollectHarvest harvest);
   Routine EndCollectEffect(CollectHarvest harvest);

@@ -26,7 +26,7 @@ void CollectStepView::Configure(const Properties&) {
   _txtCurrentCnt = Require<Text>("Bar/Label");
 }
 
-void CollectStepView::Show(const PacketDataSpecCollect& step, int count) {
+void CollectStepView::UpdateCollectImg(const PacketDataSpecCollect& step, int count) {
   const UIManager& ui = UIManager::Instance();
   _imgCurrectBlock->SetSprite(step.goal_type < kColourCount
                                   ? ui.GetServerRewardItemTypeSprite(step.goal_type)
@@ -39,7 +39,7 @@ void CollectStepView::Show(const PacketDataSpecCollect& step, int count) {
 }
 
 void CollectStepView::ShowCurrentStep() {
-  if (const auto step = CurrentCollectStep()) Show(*step, PlayerDataManager::Instance().GetCollectCnt());
+  if (const auto step = CurrentCollectStep()) UpdateCollectImg(*step, PlayerDataManager::Instance().GetCollectCnt());
 }
 
 Tween CollectStepView::CountTo(int count) {

@@ -14,7 +14,7 @@ class CollectStepView : public Behaviour {
 
   void Configure(const Properties& properties) override;
 
-  void Show(const PacketDataSpecCollect& step, int count);
+  void UpdateCollectImg(const PacketDataSpecCollect& step, int count);
   // Leaves it as it is when the table lacks the player's step.
   void ShowCurrentStep();
   // Counts and fills from the number shown.

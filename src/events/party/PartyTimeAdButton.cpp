@@ -16,7 +16,7 @@ void PartyTimeAdButton::OnRewardAdButtonClicked() {
 
 void PartyTimeAdButton::OnAdClosed(bool watched) {
   UpdateUI();
-  _watchedAdCallback(watched);
+  _watchedAdCallback(watched, place_);
 }
 
 bool PartyTimeFreePointAdButton::IsAvailable() const {

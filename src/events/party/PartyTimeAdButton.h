@@ -13,8 +13,8 @@ class PartyTimeAdButton : public InjectableBehaviour {
  public:
   void Awake() override;
 
-  // The callback hears whether the ad was watched.
-  void Initialize(Action<bool> watchedAdCallback) { _watchedAdCallback = std::move(watchedAdCallback); }
+  // The callback hears whether the ad was watched, and its place.
+  void Initialize(Action<bool, AdsEventType> watchedAdCallback) { _watchedAdCallback = std::move(watchedAdCallback); }
   virtual void UpdateUI() { Get<Button>()->SetInteractable(IsAvailable()); }
   void OnRewardAdButtonClicked();
 
@@ -30,7 +30,7 @@ class PartyTimeAdButton : public InjectableBehaviour {
 
   AdsEventType place_;
   AdAccessedBy access_;
-  Action<bool> _watchedAdCallback;
+  Action<bool, AdsEventType> _watchedAdCallback;
 };
 
 // Gives a first point to a player who keeps losing.

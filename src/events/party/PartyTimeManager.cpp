@@ -4,6 +4,7 @@
 #include "events/season/ServerDataPartyTime.h"
 #include "frame/GameEvents.h"
 #include "frame/IGameEventManager.h"
+#include "frame/resources/ResourcesManager.h"
 
 namespace Fizzgrove {
 namespace {
@@ -55,7 +56,10 @@ int PartyTimeManager::GetRewardType(int goalCount) {
 
 int PartyTimeManager::GetMaxRewardAdCountForKeepGoalCount() { return Server().MaxAvailableAdCountForKeepGoalCount(); }
 
-std::string PartyTimeManager::GetPartyTimeGaugePrefabResource() { return ServerDataPartyTime::PrefabsTimeGauge; }
+std::string PartyTimeManager::GetPartyTimeGaugePrefabResource() {
+  ResourcesManager::Instance().CreatePrefabResource(ServerDataPartyTime::PrefabsTimeGauge, Server().Path());
+  return ServerDataPartyTime::PrefabsTimeGauge;
+}
 
 void PartyTimeManager::ResetCurrentGoalCount() {
   _lastGoalCount = GetCurrentGoalCount();

@@ -26,8 +26,8 @@ void PopupEventPartyInfo::Awake() {
   Popup::Awake();
   _freePointAdButton = Require<PartyTimeAdButton>("FreePointAd");
   _keepPointAdButton = Require<PartyTimeAdButton>("KeepPointAd");
-  for (const auto& button : {_freePointAdButton, _keepPointAdButton})
-    button->Initialize({this, &PopupEventPartyInfo::OnWatchedAd});
+  _freePointAdButton->Initialize({this, &PopupEventPartyInfo::OnWatchedFreePointAd});
+  _keepPointAdButton->Initialize({this, &PopupEventPartyInfo::OnWatchedKeepPointAd});
 }
 
 void PopupEventPartyInfo::Start() {
@@ -55,7 +55,7 @@ void PopupEventPartyInfo::UpdateUI() {
   _keepPointAdButton->UpdateUI();
 }
 
-void PopupEventPartyInfo::OnWatchedAd(bool success) {
+void PopupEventPartyInfo::OnWatchedFreePointAd(bool success, AdsEventType) {
   if (success) OnEventClose();
 }
 

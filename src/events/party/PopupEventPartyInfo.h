@@ -6,6 +6,7 @@
 
 namespace Fizzgrove {
 
+enum class AdsEventType;
 class IPartyTimeManager;
 class PartyTimeAdButton;
 
@@ -21,7 +22,8 @@ class PopupEventPartyInfo : public Popup {
   void UpdateUI();
 
  private:
-  void OnWatchedAd(bool success);
+  void OnWatchedFreePointAd(bool success, AdsEventType place);
+  void OnWatchedKeepPointAd(bool success, AdsEventType place) { OnWatchedFreePointAd(success, place); }
 
   Inject<IPartyTimeManager> _partyTimeManager;
   Ref<PartyTimeAdButton> _freePointAdButton, _keepPointAdButton;

@@ -23,7 +23,7 @@ void DailyQuestRewardItemUI::Configure(const Properties& properties) {
 void DailyQuestRewardItemUI::SetUI(ServerItemIndex item, int amount) {
   _imageRewardItems->SetSprite(UIManager::Instance().GetServerRewardItemTypeSprite(item));
   const char sign = _isCouponPlusText && item == ServerItemIndex::CouponPoint ? '+' : 'x';
-  _textRewardValue->SetText(IsTimedItem(item) ? ZNTimer::GetReplaceTime4(amount) : sign + std::to_string(amount));
+  _textRewardValue->SetText(IsTimeItem(item) ? ZNTimer::GetReplaceTime4(amount) : sign + std::to_string(amount));
 }
 
 }  // namespace Fizzgrove

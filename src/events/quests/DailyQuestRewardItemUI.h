@@ -13,6 +13,8 @@ class DailyQuestRewardItemUI : public Behaviour {
   static void Fill(const std::vector<Ref<DailyQuestRewardItemUI>>& cells,
                    const std::vector<DailyQuestServerData_RewardElement>& rewards);
 
+  static bool IsTimeItem(ServerItemIndex item) { return IsTimedItem(item); }
+
   void Configure(const Properties& properties) override;
 
   void SetUI(ServerItemIndex item, int amount);

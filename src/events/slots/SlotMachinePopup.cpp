@@ -183,7 +183,7 @@ Routine SlotMachinePopup::RunSpin(Spin spin) {
 }
 
 Routine SlotMachinePopup::TurnReels(SlotPrize prize) {
-  const auto symbols = prize.PickSymbols();
+  const auto symbols = prize.SetReel();
   for (std::size_t reel = 0; reel < symbols.size(); ++reel) slotGameReels.at(reel)->StartSpin(symbols[reel]);
   for (const Ref<SlotGameReel> reel : slotGameReels) {
     co_await WaitSeconds(kReelIntervalSeconds);

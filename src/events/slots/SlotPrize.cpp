@@ -61,7 +61,7 @@ bool SlotPrize::IsPayable() const { return kStrip[GetImageIndex(item)].item == i
 
 std::string_view SlotPrize::ReportName() const { return IsPayable() ? kStrip[GetImageIndex(item)].reportName : ""; }
 
-std::array<int, SlotPrize::kReelCount> SlotPrize::PickSymbols() const {
+std::array<int, SlotPrize::kReelCount> SlotPrize::SetReel() const {
   const int symbol = GetImageIndex(item);
   if (item != Coin || amount >= kCoinsForThreeSymbols) return {symbol, symbol, symbol};
   std::array decoys = {PreBoosterPlusMove, BoosterHammer,   BoosterHBomb,         BoosterVBomb,

@@ -27,7 +27,7 @@ struct SlotPrize {
   // Its name in the report of a paid spin.
   std::string_view ReportName() const;
   // Three of a kind, except that fewer coins show fewer coin symbols, with random others beside them.
-  std::array<int, kReelCount> PickSymbols() const;
+  std::array<int, kReelCount> SetReel() const;
 };
 
 }  // namespace Fizzgrove

@@ -18,7 +18,8 @@ void UserLocalPartyTime::Load() {
   } else {
     ViewAlertTime = StoredTime::Parse(parts[0]).value_or(Clock::UtcNow());
     IsViewAlert = (Clock::UtcNow() - ViewAlertTime).TotalDays() >= 1;
-    AchievementGoalCount = Strings::ToInt(parts[1]).value_or(0);
+    AchievementGoalCount =
+        std::clamp(Strings::ToInt(parts[1]).value_or(0), 0, ServerDataPartyTime::MaxAchievementGoalCount);
   }
   Save();
 }

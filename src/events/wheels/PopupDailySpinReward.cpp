@@ -82,13 +82,17 @@ PopupDailySpinReward::Kind PopupDailySpinReward::KindOfNextSpin() {
 
 void PopupDailySpinReward::UpdateSpinData() {
   if (enableButton) kind_ = KindOfNextSpin();
+  CheckTimer();
+  ShowPrizes();
+}
+
+void PopupDailySpinReward::CheckTimer() {
   const int cooldown = kind_ == kAd ? AdCooldownLeft() : 0;
   for (const Kind kind : {kFree, kCoin, kAd}) SetActive(ObjsSpinButton[kind], kind == kind_);
   ObjsSpinButton[kind_]->SetInteractable(enableButton && cooldown <= 0);
   objCloseButton->SetActive(enableButton && kind_ != kFree);
   adTimer_->SetActive(cooldown > 0);
   _txtAdTimer->SetText(ZNTimer::GetReplaceTime3(cooldown));
-  ShowPrizes();
 }
 
 void PopupDailySpinReward::ShowPrizes() {

@@ -34,6 +34,8 @@ class PopupDailySpinReward : public WheelPopup {
 
   static Kind KindOfNextSpin();
   void UpdateSpinData();
+  // Shows the button of the next spin, and an ad spin's cool-down.
+  void CheckTimer();
   void ShowPrizes();
   void OnAdClosed(bool watched);
   Routine Spin(Kind kind);

@@ -23,8 +23,8 @@ void PrizeWheel::Awake() {
 }
 
 Routine PrizeWheel::SpinTo(int slice) {
-  co_await SpinUp();
-  co_await Land(slice);
+  co_await DoRotateBoardTween();
+  co_await EndSpin(slice);
 }
 
 void PrizeWheel::Rest() {
@@ -34,7 +34,7 @@ void PrizeWheel::Rest() {
   }
 }
 
-Tween PrizeWheel::SpinUp() {
+Tween PrizeWheel::DoRotateBoardTween() {
   Rest();
   loopSound.Stop();
   loopSound = SoundSFX::Play("MZ_Lobby_wheel_loop");
@@ -48,7 +48,7 @@ Tween PrizeWheel::SpinUp() {
       .SetDelay(kSpinUpDelaySeconds);
 }
 
-Tween PrizeWheel::Land(int slice) {
+Tween PrizeWheel::EndSpin(int slice) {
   Rest();  // The spin-up ended on a whole turn, so nothing jumps.
   SoundSFX::Play("MZ_Lobby_wheel_end");
   // Each passing slice pushes the pointer aside and lets it snap back.

@@ -31,8 +31,9 @@ class PrizeWheel : public Behaviour {
 
  private:
   void Rest();
-  Tween SpinUp();
-  Tween Land(int slice);
+  // The fast whirl, and the landing that follows it.
+  Tween DoRotateBoardTween();
+  Tween EndSpin(int slice);
 
   Ref<SceneObject> rouletteBody, selectBar;
   Sound loopSound;

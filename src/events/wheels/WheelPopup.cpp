@@ -25,6 +25,7 @@ void WheelPopup::Update() {
 
 void WheelPopup::Lock() {
   PopupManager::Instance().DisableBackCloseEvent();
+  UseClosingByBlocker = false;  // The manager's switch comes back on whenever a popup above this one closes.
   DisableBackKey = true;
   objCloseButton->SetActive(false);
   enableButton = false;
