@@ -80,6 +80,9 @@ void PlayerDataManager::Start() {
   AppEventManager::Instance().Initialize();
 }
 
+TrophyManager& PlayerDataManager::TrophyManager() const { return *_trophyManager; }
+DailyQuestManager& PlayerDataManager::DailyQuestManager() const { return *_dailyQuestManager; }
+
 void PlayerDataManager::SetTimeObjects() {
   for (const auto& record : listTimes) record->Init();
 }
@@ -126,16 +129,14 @@ void PlayerDataManager::ReportWinToTrophiesAndQuests(int gid, int starPoint) {
   if (IsAcquireTrophy) _dailyQuestManager->SetQuestProgressValue(DailyQuestType::CollectTrophy, 1);
 }
 
-// The frontier stops at the level limit, but never moves back when the limit has been lowered.
+// The frontier stops at the level limit, but never moves back when the limit has been lowered. A limit that has
+// risen without a sync, as with a new version played offline, is noticed here.
 void PlayerDataManager::AdvanceFrontier() {
   const int wonLevel = CurrentLevelNo;
   if (!AllLevelCleared && wonLevel % kBonusLevelInterval == 0) isBonusLevelClear = true;
   isNewStageClear = true;
-  if (wonLevel < ServerDataTable::MAX_LEVEL) {
-    ++CurrentLevelNo;
-  } else {
-    AllLevelCleared = true;
-  }
+  AllLevelCleared = wonLevel >= ServerDataTable::MAX_LEVEL;
+  if (!AllLevelCleared) ++CurrentLevelNo;
   if (const auto step = std::ranges::find(kProgressReportLevels, wonLevel); step != kProgressReportLevels.end()) {
     ZNBIUser::ReportProgress(static_cast<int>(step - kProgressReportLevels.begin()) + 1);
   }

@@ -36,6 +36,7 @@ struct PerBooster : std::array<T, kBoosterTypeCount> {
 class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
  public:
   static constexpr int nonPayingUserLevelThreshold = 150;
+  static constexpr int DefaultBoosterCount = 0;
   static constexpr int kPigCapacity = 300;
   static constexpr int kPointsPerCoupon = 100;
   static constexpr int kSmallDiscount = 20;  // per cent
@@ -43,6 +44,8 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
 
   void Start() override;
   bool IsLoaded() const { return loaded_; }
+  Fizzgrove::TrophyManager& TrophyManager() const;
+  Fizzgrove::DailyQuestManager& DailyQuestManager() const;
 
   // ---- Level progress
   int CurrentLevelNo = 1;  // the frontier: the highest unlocked level
@@ -52,6 +55,8 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   int lastPlayedLevel = -1;
   int lastLevelStreakFailCount = 0;
   int lastLevelStreakClearCount = 0;
+  static inline int sequenceWinCount = 0;
+  int _adContinueCnt = 0;
   bool isNewStageClear = false;    // the last win moved the frontier
   bool isBonusLevelClear = false;  // past a tenth level
   bool IsAcquireTrophy = false;
@@ -219,6 +224,10 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
 
   void SaveOptionSound();
 
+  // ---- Developer switches
+  bool cheatSuperPower = false;
+  bool CanIGetLogSortingOrder = false;
+
   // ---- The server backup
   std::map<std::string, int> dicSyncToServerEtc;
   bool needsServerSync = false;
@@ -242,8 +251,8 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   static inline std::string deviceID;
   bool loaded_ = false;
   Inject<IPurchaseHistoryManager> _purchaseHistoryManager;
-  Inject<TrophyManager> _trophyManager;
-  Inject<DailyQuestManager> _dailyQuestManager;
+  Inject<Fizzgrove::TrophyManager> _trophyManager;
+  Inject<Fizzgrove::DailyQuestManager> _dailyQuestManager;
 };
 
 }  // namespace Fizzgrove

@@ -111,7 +111,7 @@ void PlayerDataManager::SavePigCoin(int coin) {
 
 int PlayerDataManager::GetCollectIdx() {
   _currentCollectId = Prefs::Plain().GetInt(kCollectStepKey, 1);
-  if (_currentCollectId > CollectStepCount()) _currentCollectId = 1;
+  if (_currentCollectId < 1 || _currentCollectId > CollectStepCount()) _currentCollectId = 1;
   return _currentCollectId;
 }
 

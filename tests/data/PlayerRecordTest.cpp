@@ -66,6 +66,12 @@ TEST_F(PlayerRecordTest, AWinMovesOnlyTheFrontierAndNeverBack) {
     EXPECT_EQ(player.isBonusLevelClear, win.bonus);
     EXPECT_EQ(player.isNewStageClear, win.won == win.frontier);
   }
+
+  // Left standing, the flag would make the next sync skip a level.
+  ServerDataTable::MAX_LEVEL = 60;
+  player.UpdateLevelScore(55, 1000, 1);
+  EXPECT_EQ(player.CurrentLevelNo, 56);
+  EXPECT_FALSE(player.AllLevelCleared);
 }
 
 TEST_F(PlayerRecordTest, LoginsCountOnlyAFullDayApartAndTheDeviceIdStays) {
