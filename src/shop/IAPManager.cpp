@@ -201,7 +201,8 @@ void IAPManager::Grant(const StoreProduct& product) {
 
   const PurchaseNotice notice{product, coinsBefore, player.Coin - coinsBefore};
   Errors::Guard([&] { TakeCallbacks(product.id).success.Answer("a purchase", notice); });
-  if (player.PayCount() == payCountBefore && type != StoreProductType::None) PurchaseFlow::CountPurchase();
+  // Counting is the offer's part, so it is made up for when the offer is no longer there to do it.
+  if (offer && player.PayCount() == payCountBefore) PurchaseFlow::CountPurchase();
 }
 
 // The one place where a purchase's revenue is reported.

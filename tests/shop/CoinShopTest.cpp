@@ -7,7 +7,10 @@
 namespace Fizzgrove {
 namespace {
 
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class CoinShopTest : public ShopTest {
@@ -69,6 +72,43 @@ TEST_P(EveryProductTest, IsBoughtThroughItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Discounts, EveryProductTest, testing::Values(0, 20, 50));
+
+TEST_F(CoinShopTest, ADiscountedRowReportsItsPlaceAndItsNormalPrice) {
+  EnterShop();
+  Player().SetCoin(7);
+  HoldCoupon(50);
+  PressBuyOf("CoinRow3");
+  Answer("Cancel");
+  PressBuyOf("CoinRow3");
+  Pay();
+
+  // The funnel counts the rows from 0, the sale from 1.
+  const std::pair<std::string, std::vector<std::string>> expected[] = {
+      {"PURCHASE_FUNNEL_CANCELED_M_1", {"LIST=2 "}},
+      {"PURCHASE_FUNNEL_CONFIRMED_M_1", {"LIST=2 "}},
+      {"PURCHASE_FUNNEL_CONVERSION_RATE_M_1", {"LIST=2 ", "REACHED=\"3. "}},
+      {"COIN_PURCHASED_M", {"LIST=3 ", "COINS=175 ", "FIRST_TIME_PURCHASE=\"YES"}},
+      {"PURCHASES_M", {"LIST=3 ", "COINS=175 "}},
+      {"FIRST_TIME_PURCHASE_M", {"LIST=3 ", "COINS=175 ", "INTERNAL=\"2"}}};
+  for (const auto& [name, values] : expected) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> reports = Reports(name);
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_THAT(reports[0], AllOf(HasSubstr("BEFORE_EVENT=7 "), ContainsRegex("PRICE_IN_DOLLAR=14.9(9|899)")));
+    for (const std::string& value : values) EXPECT_THAT(reports[0], HasSubstr(value));
+  }
+  EXPECT_THAT(Reports("COIN_EARNED_M"), ElementsAre(HasSubstr("AFTER_EVENT=182 ")));
+  EXPECT_THAT(Revenue(), ElementsAre(HasSubstr("7.49")));
+}
+
+TEST_F(CoinShopTest, ATableRowThatIsNoCoinPackIsNotSold) {
+  ReachLobby(game);
+  ServerDataTable::Instance().LoadTableSpecCoin({{.lid = 0, .coin = 1}, {.lid = 2, .coin = 2}, {.lid = 51, .coin = 3}});
+  PopupManager::Instance().OpenPopupShopCoin(true);
+  game.Wait(1);
+  EXPECT_EQ(PriceOf("CoinRow1"), "$ 9.99");
+  EXPECT_FALSE(PopupManager::Instance().CurrentPopup->Require("CoinRow2")->ActiveSelf());
+}
 
 TEST_F(CoinShopTest, ACouponIsEarnedShownSpentAndFollowedByTheOther) {
   EnterShop();
@@ -171,6 +211,14 @@ TEST_F(CoinShopTest, AVeteranWhoNeverPaidHasASecondAdRow) {
   WatchAd();
   EXPECT_EQ(Player().Coin, 2);
   EXPECT_FALSE(game.Sees("AdCoins"));
+
+  // The next shop shows it again, and need not outlast the ad.
+  PopupManager::Instance().CloseAllPopup();
+  PopupManager::Instance().OpenPopupShopCoin(true);
+  game.Press("AdCoins/Watch");
+  PopupManager::Instance().CloseAllPopup();
+  WatchAd();
+  EXPECT_EQ(Player().Coin, 4);
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ class PurchaseTest : public ShopTest {
   static bool HasNoAds() { return Container::Project().Resolve<INoAdsManager>().NoAds(); }
   std::string Ledger() const { return Files::Read(dataDir.Path() / "sandbox-store.json").value_or(""); }
 
-  void ExpectOneSaleBundleAfterRestart() {
+  void ExpectOneSaleBundleAfterRestart(int payCount = 1) {
     RunGame([&] {
       game.Wait(1);
       EXPECT_EQ(Player().Coin, 50);
       EXPECT_THAT(Player().BoosterCount, ElementsAre(3, 2, 3, 3, 3, 1, 1, 1));
       EXPECT_EQ(Player().GetShopSalePoint(), 5);
-      EXPECT_EQ(Player().PayCount(), 1);
+      EXPECT_EQ(Player().PayCount(), payCount);
       EXPECT_FLOAT_EQ(Player().PayTotalDollar(), 6.99f);
       EXPECT_GT(Player().LastPayUnixTimeStamp(), 0);
       EXPECT_THAT(Ledger(), HasSubstr(R"("pending": [])"));
@@ -65,7 +65,7 @@ TEST_F(PurchaseTest, OnePaidBeforeAReinstallIsGrantedFromTheCatalogue) {
     Pay();
   });
   Reinstall();
-  ExpectOneSaleBundleAfterRestart();
+  ExpectOneSaleBundleAfterRestart(0);  // Only a purchase made through an offer of this install is counted.
 }
 
 TEST_F(PurchaseTest, ALateDeliveryIsGrantedAfterItsPopupHasGoneAndRunsNoOtherOffersCallback) {

@@ -96,7 +96,7 @@ void ItemsShopCoinPackage::OnPressPurchaseButton() {
   if (!_coinPackageData) return;
   const StoreProductType product = GetCurrentProductType();
   if (PurchaseFlow::Start(product, _coinPackageData->GrantAs(product), {this, &ItemsShopCoinPackage::OnPurchaseSuccess},
-                          PurchaseFlow::ShowFailure)) {
+                          {this, &ItemsShopCoinPackage::OnPurchaseFailed})) {
     funnel_.ButtonClicked();
   }
 }

@@ -32,6 +32,7 @@ class ItemsShopCoinPackage : public Behaviour {
  private:
   void ShowRewards();
   void OnPurchaseSuccess(const PurchaseNotice& notice);
+  void OnPurchaseFailed(PurchaseFailureReason reason) { PurchaseFlow::ShowFailure(reason); }
   void SendPurchaseSuccessAppEvents(const PurchaseNotice& notice);
   void PlayPurchaseEffect(int coins);
 

@@ -9,6 +9,7 @@
 #include "shop/PopupShopCoinData.h"
 #include "shop/coinshop/ItemsShopCoinItem.h"
 #include "shop/coinshop/ItemsShopCoinPackageGroup.h"
+#include "shop/coinshop/ShopCatalogue.h"
 #include "shop/coupon/ShopCouponPointUI.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -73,7 +74,8 @@ void PopupShopCoin::FillCoinRows() {
   auto row = _shopCoinItems.begin();
   for (const auto& [key, entry] : ServerDataTable::Instance().m_dicTableCoin) {
     if (row == _shopCoinItems.end()) break;
-    (*row++)->SetCoinItem(entry, key, PopupOpenDateTime);
+    // The key is also the product's number, so a stray one would charge for something else.
+    if (ShopCatalogue::IsCoinPack(key)) (*row++)->SetCoinItem(entry, key, PopupOpenDateTime);
   }
 }
 

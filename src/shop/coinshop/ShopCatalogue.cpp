@@ -12,8 +12,6 @@ namespace {
 using Product = StoreProductType;
 using Item = ServerItemIndex;
 
-constexpr int kCoinPackCount = 5;
-
 std::vector<RewardItemData> Boosters(int each, int candyPacks) {
   return {{Item::BoosterShuffle, each},
           {Item::BoosterHBomb, each},
@@ -34,7 +32,7 @@ std::vector<RewardItemData> StarterBoosters() {
 std::optional<int> CoinKeyOf(StoreProductType product) {
   for (const int first : {0, ShopCatalogue::StartIndexFor20PercentDiscountProductIndex,
                           ShopCatalogue::StartIndexFor50PercentDiscountProductIndex}) {
-    if (const int key = static_cast<int>(product) - first; key >= 0 && key < kCoinPackCount) return key;
+    if (const int key = static_cast<int>(product) - first; ShopCatalogue::IsCoinPack(key)) return key;
   }
   return std::nullopt;
 }

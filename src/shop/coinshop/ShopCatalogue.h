@@ -56,6 +56,9 @@ namespace ShopCatalogue {
 inline constexpr int StartIndexFor20PercentDiscountProductIndex = 30;
 inline constexpr int StartIndexFor50PercentDiscountProductIndex = 40;
 
+// Whether the store has a product for this key of the coin table.
+constexpr bool IsCoinPack(int key) { return key >= 0 && key <= static_cast<int>(StoreProductType::Coin5); }
+
 // The bundle that a product or one of its variants sells, if any.
 const ShopCoinPackageData* PackageOf(StoreProductType product);
 // What a coin pack or a bundle contains; nothing for a product whose contents only its offer knows.

@@ -78,16 +78,19 @@ void CoinShopAdCoinItem::Awake() {
   SetActive(object(), PlayerDataManager::Instance().IsHighLevelNonPayingUser());
 }
 
-void CoinShopAdCoinItem::OnRewardADButtonEvent() { ShowAd({this, &CoinShopAdCoinItem::OnCompleteWatchRewardAD}); }
+// The coins are earned even if the shop has gone by the time the ad ends.
+void CoinShopAdCoinItem::OnRewardADButtonEvent() {
+  const Ref<SceneObject> row = object();
+  ShowAd({kLasting, [row](bool rewarded) { OnCompleteWatchRewardAD(row, rewarded); }});
+}
 
-void CoinShopAdCoinItem::OnCompleteWatchRewardAD(bool rewarded) {
+void CoinShopAdCoinItem::OnCompleteWatchRewardAD(Ref<SceneObject> row, bool rewarded) {
   ReportAd(rewarded);
-  if (rewarded) GiveRewardCoin();
+  if (!rewarded) return;
+  GiveRewardCoin();
+  SetActive(row, false);
 }
 
-void CoinShopAdCoinItem::GiveRewardCoin() {
-  GrantAndShowCoins(ItemEarnedBy::AD_Watching_Reward);
-  SetActive(object(), false);
-}
+void CoinShopAdCoinItem::GiveRewardCoin() { GrantAndShowCoins(ItemEarnedBy::AD_Watching_Reward); }
 
 }  // namespace Fizzgrove

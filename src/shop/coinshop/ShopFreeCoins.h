@@ -29,8 +29,8 @@ class CoinShopAdCoinItem : public Behaviour {
   void OnRewardADButtonEvent();
 
  private:
-  void OnCompleteWatchRewardAD(bool rewarded);
-  void GiveRewardCoin();
+  static void OnCompleteWatchRewardAD(Ref<SceneObject> row, bool rewarded);
+  static void GiveRewardCoin();
 };
 
 }  // namespace Fizzgrove

@@ -22,7 +22,7 @@ void ItemsShopEtcPackage::SetData(const ShopCoinPackageData& coinPackageData, St
 
 void ItemsShopEtcPackage::OnPressPurchaseButton() {
   if (PurchaseFlow::Start(productType, {}, {this, &ItemsShopEtcPackage::OnPurchaseSuccess},
-                          PurchaseFlow::ShowFailure)) {
+                          {this, &ItemsShopEtcPackage::OnPurchaseFailed})) {
     funnel_.ButtonClicked();
   }
 }

@@ -22,6 +22,7 @@ class ItemsShopEtcPackage : public Behaviour {
 
  private:
   void OnPurchaseSuccess(const PurchaseNotice& notice);
+  void OnPurchaseFailed(PurchaseFailureReason reason) { PurchaseFlow::ShowFailure(reason); }
 
   StoreProductType productType = StoreProductType::None;
   PurchaseFunnel funnel_;

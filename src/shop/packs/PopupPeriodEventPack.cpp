@@ -34,6 +34,7 @@ void PopupPeriodEventPack::Start() {
   PackPopup::Start();
 
   UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  SetActive(Find("OldPrice"), false);
   if (const auto rate = Find<Text>("DiscountRate")) rate->SetText(Localized("SHOP_PERCENT_OFF", discountRate));
   TextRemainTime = Find<Text>("Time");
   endDateTime = PeriodEventData::GetPeriodEndDateTime(periodEventType);

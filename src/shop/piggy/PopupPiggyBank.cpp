@@ -60,7 +60,7 @@ void PopupPiggyBank::ChangeEx() {
 void PopupPiggyBank::OnEventOK() {
   if (BankCoins() < kLeastCoinsToBuy) return OnEventClose();
   PurchaseFlow::Start(kProduct, {.coins = BankCoins(), .fromPiggyBank = true},
-                      {this, &PopupPiggyBank::OnPurchaseSuccess}, PurchaseFlow::ShowFailure);
+                      {this, &PopupPiggyBank::OnPurchaseSuccess}, {this, &PopupPiggyBank::OnPurchaseFailed});
 }
 
 void PopupPiggyBank::OnPurchaseSuccess(const PurchaseNotice& notice) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/PurchaseNotice.h"
+#include "shop/PurchaseFunnel.h"
 #include "ui/Popup.h"
 
 namespace Fizzgrove {
@@ -22,6 +22,7 @@ class PopupPiggyBank : public Popup {
  private:
   void ShowCoins();
   void OnPurchaseSuccess(const PurchaseNotice& notice);
+  void OnPurchaseFailed(PurchaseFailureReason reason) { PurchaseFlow::ShowFailure(reason); }
 
   int _maxCoin = 300;
 };
