@@ -12,6 +12,7 @@
 #include "frame/scenes/SceneType.h"
 #include "level/difficulty/DynamicDifficultyDirectorConfig.h"
 #include "net/ServerDataTable.h"
+#include "play/GameMain.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
 #include "support/LobbyVerbs.h"
@@ -32,9 +33,10 @@ std::string LastReport(const std::string& name) {
   return lines.empty() ? "(not sent)" : lines.back().substr(start.size());
 }
 
-std::vector<std::string> ReportNames() {
+std::vector<std::string> ReportNames(std::size_t skipped = 0) {
   std::vector<std::string> names;
   for (const std::string& line : Recorded("app_analytics", "event ")) names.push_back(Strings::Words(line)[1]);
+  names.erase(names.begin(), names.begin() + skipped);
   return names;
 }
 
@@ -65,17 +67,15 @@ class ReportsTest : public GameTest {
 
 TEST_F(ReportsTest, AWonLevelGivesItsReportsInOrder) {
   ReachLobby(game);
-  const auto reportsBefore = std::ssize(ReportNames());
+  const auto reportsBefore = ReportNames().size();
   Bot bot(game);
   bot.StartLevel(1);
   ASSERT_EQ(bot.Play(), Bot::Result::Won);
   game.Until([] { return LastReport("MISC_SHUFFLE_OCCURRED_M") != "(not sent)"; }, "the level's last report");
 
-  const auto names = ReportNames();
-  EXPECT_EQ(names.front(), "login");
-  EXPECT_THAT(std::vector(names.begin() + reportsBefore, names.end()),
-              ElementsAre("LEVEL_STARTED_M", "TIME_SPENT_M_2", "LEVEL_CLEARED_M", "LEVEL_CLEAR_SCORE_M",
-                          "MISC_SHUFFLE_OCCURRED_M"));
+  EXPECT_EQ(ReportNames().front(), "login");
+  EXPECT_THAT(ReportNames(reportsBefore), ElementsAre("LEVEL_STARTED_M", "TIME_SPENT_M_2", "LEVEL_CLEARED_M",
+                                                      "LEVEL_CLEAR_SCORE_M", "MISC_SHUFFLE_OCCURRED_M"));
   EXPECT_THAT(LastReport("LEVEL_STARTED_M"),
               MatchesRegex("PREVIOUSLY_PLAYED_COUNT=0 PREVIOUSLY_CLEARED_COUNT=0 PREVIOUSLY_FAIL_COUNT=0 "
                            "PREVIOUS_RECORD_NUMBER_OF_STARS=0 PREVIOUS_RECORD_HIGH_SCORE=0 "
@@ -102,6 +102,54 @@ TEST_F(ReportsTest, AWonLevelGivesItsReportsInOrder) {
                   Field(&DevServer::Request::body, EndsWith(R"("event_name":"user_engagement","event_params":""})")),
                   Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":0}})")),
                   Field(&DevServer::Request::body, EndsWith(R"("event_params":{"step":1}})"))));
+}
+
+TEST_F(ReportsTest, ContinuesByAdAndByCoinsAndThenALossGiveTheirReportsInOrder) {
+  Files::Write(Server().DataDir() / "campaigns.json", R"({"session": {"reward_placement_ratio": 0}})");
+  ReachLobby(game);
+  PlayerDataManager::Instance().IncreaseCoin(ServerDataTable::PRICE_COIN_CONTINUE_GAME);
+  Bot bot(game);
+  bot.StartLevel(3);
+  const auto reportsBefore = ReportNames().size();
+  const auto runOutOfMovesAndPress = [&](std::string_view button) {
+    game.Until([] { return GameMain::main->isPlaying && GameMain::main->moveCount > 0; }, "moves to play with");
+    ASSERT_TRUE(bot.WaitForTurn());
+    GameMain::main->SetMoveCount(0);
+    game.Until("GiveUp");
+    game.Wait(1);
+    game.Press(button);
+  };
+
+  runOutOfMovesAndPress("MovesByAd");
+  game.Until("Earned");
+  game.Press("CloseAd");
+  runOutOfMovesAndPress("BuyMoves");
+  runOutOfMovesAndPress("GiveUp");
+
+  EXPECT_THAT(ReportNames(reportsBefore), ElementsAre("REWARD_AD_WATCHING_COMPLETED_SIMPLE", "MOVE_PACK_PURCHASED_M",
+                                                      "COIN_CONSUMED_M", "ITEM_INGAME_USED_M", "LEVEL_FAILED_M",
+                                                      "MISC_SHUFFLE_OCCURRED_M", "FIRST_TIME_LEVEL_FAILED_M"));
+  EXPECT_THAT(LastReport("MOVE_PACK_PURCHASED_M"), HasSubstr("PURCHASE_COUNT_INCLUDING_THIS=2 "));
+  EXPECT_THAT(LastReport("LEVEL_FAILED_M"),
+              AllOf(HasSubstr("NUMBER_OF_ITEMS_USED=1 "), HasSubstr("DID_PLAYER_QUIT=\"NO\"")));
+  const auto outOfMoves = StartsWith("out_of_moves level=3.0 progress=0.0 ");
+  EXPECT_THAT(InHouse(),
+              ElementsAre("session_start", "registered", StartsWith("level_start"), outOfMoves,
+                          StartsWith(R"(reward_ads_impression purpose="ingame_out_of_moves" level=3.0)"),
+                          R"(reward_ads_finished purpose="ingame_out_of_moves")", outOfMoves,
+                          StartsWith(R"(hard_currency_spent purpose="ingame_out_of_moves" item_id="continue")"),
+                          outOfMoves, StartsWith("level_fail level=3.0 progress=0.0 ")));
+}
+
+TEST_F(ReportsTest, LeavingALevelIsReportedAsAQuitAndNotAsTheFirstFailure) {
+  ReachLobby(game);
+  Bot(game).StartLevel(3);
+  game.Back();
+  game.Press("PopupGameQuit/OK");
+
+  EXPECT_THAT(InHouse("level_"), ElementsAre(StartsWith("level_start"), StartsWith("level_quit level=3.0 ")));
+  EXPECT_THAT(LastReport("LEVEL_FAILED_M"), HasSubstr("DID_PLAYER_QUIT=\"YES\""));
+  EXPECT_THAT(ReportNames(), Not(Contains("FIRST_TIME_LEVEL_FAILED_M")));
 }
 
 TEST_F(ReportsTest, WhatIsReportedJustBeforeAPauseOrTheEndIsKept) {

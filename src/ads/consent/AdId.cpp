@@ -8,6 +8,11 @@
 #include "platform/tracking/Tracking.h"
 
 namespace Fizzgrove {
+namespace {
+
+std::vector<std::string> PackageIds() { return Settings::List("tracking.appPackageIds"); }
+
+}  // namespace
 
 void AndroidAdvertisementIdentifier::GetAdId(AdIdCallback callback) {
   const auto onSuccess = [callback](const std::string& id, bool isLimited) { callback(id, !isLimited); };
@@ -42,8 +47,13 @@ void AdvertisingId::RequestAndroidAdvertiserId(const Callback& callback) {
   callback(id, isEnabled, failure);
 }
 
+std::string AppIndexByBundleName::GetPackageId(int appIndex) {
+  const std::vector<std::string> packages = PackageIds();
+  return appIndex >= 1 && appIndex <= std::ssize(packages) ? packages[appIndex - 1] : "";
+}
+
 std::string AppIndexByBundleName::GetAppIndex() {
-  const std::vector<std::string> packages = Settings::List("tracking.appPackageIds");
+  const std::vector<std::string> packages = PackageIds();
   const auto found = std::ranges::find(packages, BurstGameSettings::BundleName());
   return found == packages.end() ? "" : std::to_string(found - packages.begin() + 1);
 }

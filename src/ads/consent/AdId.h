@@ -52,6 +52,8 @@ class AppIndexByBundleName {
  public:
   // Empty when the running app is not among them.
   static std::string GetAppIndex();
+  // Empty for a number that no app has.
+  static std::string GetPackageId(int appIndex);
 };
 
 }  // namespace Fizzgrove

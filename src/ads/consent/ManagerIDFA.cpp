@@ -20,7 +20,10 @@ const char* ColumnFor(Language language) {
 }  // namespace
 
 void ManagerIDFA::Configure(const Properties& properties) {
+  properties.Read("useServerCheck", useServerCheck);
+  properties.Read("useAutoPopup", useAutoPopup);
   properties.Read("stuidoID", stuidoID);
+  properties.Read("projectID", projectID);
   properties.Read("langType", langType);
 }
 
@@ -34,7 +37,7 @@ void ManagerIDFA::Awake() {
   RefreshTextUI();
 }
 
-void ManagerIDFA::ShowIDFA(Action<bool> callBackResult) {
+void ManagerIDFA::ShowIDFA(engine::Action<bool> callBackResult) {
   if (IsIos14() && instance->resIdfa && instance->resIdfa->status != 0) {
     instance->OnCallBackResult = std::move(callBackResult);
     return;
@@ -51,7 +54,7 @@ void ManagerIDFA::MoveSetting() { Application::OpenUrl("app-settings:root=NOTIFI
 
 Routine ManagerIDFA::ReqCheckGameServer() {
   resIdfa.reset();
-  const HttpFields form = {{"studio_id", stuidoID}, {"app_key", Settings::Text("tracking.projectId")}};
+  const HttpFields form = {{"studio_id", stuidoID}, {"app_key", projectID}};
   const HttpTransfer request = Http::Send(HttpRequest::Post(Settings::Text("tracking.statusUrl"), form));
   co_await request;
   if (request.Response().Ok()) resIdfa = Json::Parse<ResIDFA>(request.Response().body);

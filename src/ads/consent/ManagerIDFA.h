@@ -10,7 +10,8 @@
 namespace Fizzgrove {
 
 // The prompt that explains the tracking permission on the phones that ask for one. This build never needs it, so
-// ShowIDFA lets the game go on at once. Attributes: stuidoID, langType.
+// ShowIDFA lets the game go on at once. Attributes: useServerCheck, useAutoPopup, stuidoID, projectID,
+// langType.
 class ManagerIDFA : public Behaviour {
  public:
   struct ResIDFA {
@@ -22,7 +23,7 @@ class ManagerIDFA : public Behaviour {
   };
 
   // Answers whether the game may go on.
-  static void ShowIDFA(Action<bool> callBackResult);
+  static void ShowIDFA(engine::Action<bool> callBackResult);
   static bool IsIos14() { return instance && instance->isIos14; }
   static bool CheckVersionIOS14() { return false; }
   static void ShowPopup();
@@ -31,6 +32,7 @@ class ManagerIDFA : public Behaviour {
   void MoveSetting();
   void SendCallBack(bool rst) { OnCallBackResult(rst); }
   void RequestAuthorization() {}
+  void Action() {}
   Routine ReqCheckGameServer();
   void ImportLocalizedJson();
   void RefreshTextUI();
@@ -41,7 +43,10 @@ class ManagerIDFA : public Behaviour {
   void Awake() override;
 
   static inline Ref<ManagerIDFA> instance;
+  bool useServerCheck = true;  // These two are for the phones that ask; this build reads neither.
+  bool useAutoPopup = true;
   std::string stuidoID = "qv";
+  std::string projectID = Settings::Text("tracking.projectId");
   Language langType = Language::English;
   bool isIos14 = false;
   std::optional<ResIDFA> resIdfa;
@@ -51,7 +56,7 @@ class ManagerIDFA : public Behaviour {
   using Localized = std::map<std::string, std::string>;
 
   Ref<SceneObject> popup;
-  Action<bool> OnCallBackResult;
+  engine::Action<bool> OnCallBackResult;
   std::map<std::string, Localized> localizedDic;
 };
 

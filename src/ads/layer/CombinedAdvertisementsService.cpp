@@ -1,6 +1,7 @@
 #include "ads/layer/CombinedAdvertisementsService.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Kestrel::Ads {
 
@@ -52,6 +53,10 @@ bool CombinedAdvertisementsService::IsAdReady(AdType adType) const {
 
 bool CombinedAdvertisementsService::IsAdsShowing(AdType adType) const {
   return AnySource([&](const auto& source) { return source.IsAdsShowing(adType); });
+}
+
+DateTime CombinedAdvertisementsService::GetWatchedTime(AdType) const {
+  throw std::logic_error("The combined service does not implement GetWatchedTime.");
 }
 
 Rect CombinedAdvertisementsService::GetBannerSize() const {

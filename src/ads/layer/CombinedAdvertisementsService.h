@@ -21,6 +21,8 @@ class CombinedAdvertisementsService : public ICombinedAdvertisementsService {
   bool IsAdsShowing(AdType adType) const override;
   bool IsAdPending(AdType adType) const override;
   Rect GetBannerSize() const override;
+  // Always throws: only a single source knows when its ad was shown.
+  [[noreturn]] DateTime GetWatchedTime(AdType adType) const;
 
  private:
   bool AnySource(auto test) const;

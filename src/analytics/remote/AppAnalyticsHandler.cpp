@@ -24,6 +24,7 @@ void AppAnalyticsHandler::Configure(const Properties& properties) {
 }
 
 void AppAnalyticsHandler::Start() {
+  dynamicDifficultyDirectorTestGroup = "C";
   platform::AppAnalytics().CheckAndFixDependencies({this, &AppAnalyticsHandler::OnDependenciesChecked});
 }
 

@@ -19,6 +19,7 @@ class AppAnalyticsHandler : public SingletonBehaviour<AppAnalyticsHandler> {
   bool analyticsInitialized = false;
   platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
   bool isRemoteConfigTestMode = false;
+  std::string dynamicDifficultyDirectorTestGroup;  // Reports carry the scratch record's group, not this one.
 
  private:
   void OnDependenciesChecked(platform::DependencyStatus status);
