@@ -18,6 +18,7 @@
 #include "events/trophies/PopUpTrophyChallenge.h"
 #include "events/trophies/TrophyManager.h"
 #include "frame/SoundSFX.h"
+#include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
 #include "lobby/LobbyDataManager.h"
 #include "lobby/SceneLobby.h"
@@ -48,9 +49,11 @@ bool LateReviewIsDue() {
          Prefs::Plain().GetInt(kLateReviewAskedKey) == 0 && !PopupReview::HasVisitedStore();
 }
 
-// It does not matter how the popup goes, so no way of closing one can stall the chain.
+// It does not matter how the popup goes, so no way of closing one can stall the chain. A scene change closes
+// popups too, and the next one must not open then: it would outlive this lobby and lie over the coming scene.
 Wait UntilClosed(Ref<Popup> popup) {
-  return WaitWhile([popup] { return popup && popup->object()->ActiveSelf(); });
+  return WaitWhile(
+      [popup] { return (popup && popup->object()->ActiveSelf()) || SceneControlManager::Instance().IsLoadingScene; });
 }
 
 Wait Show(PopupType type) { return UntilClosed(PopupManager::Instance().Open(type)); }
@@ -192,9 +195,13 @@ void SceneLobby::OpenMinTrophyStateStartPopUp() { StartRoutine(CoOpenStartPopUp(
 Routine SceneLobby::CoOpenStartPopUp() {
   _isTrophyOpeningProcessing = true;
   co_await WaitSeconds(0.8f);
-  const int level = _trophyManager->GetMinTrophyStage();
-  MapData::main = std::make_shared<MapData>(level);
-  const Ref<Popup> popup = PopupGameStart::OpenFor(level);
+  // The player may have been quicker and picked a level of their own.
+  Ref<Popup> popup = PopupManager::Instance().CurrentPopup.As<PopupGameStart>();
+  if (!popup) {
+    const int level = _trophyManager->GetMinTrophyStage();
+    MapData::main = std::make_shared<MapData>(level);
+    popup = PopupGameStart::OpenFor(level);
+  }
   co_await UntilClosed(popup);
   _isTrophyOpeningProcessing = false;
 }

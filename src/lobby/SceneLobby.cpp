@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kIconTickSeconds = 0.1f;
 constexpr float kPairedButtonScale = 0.8f;
+constexpr float kMapUnitsPerWheelNotch = 30;
 
 }  // namespace
 
@@ -58,6 +59,7 @@ void SceneLobby::Awake() {
 
 void SceneLobby::Start() {
   if (collectGauge_) collectGauge_->SetCollectEvent();
+  LevelBallScrollRect->scrollSensitivity = kMapUnitsPerWheelNotch;
   StartRoutine(CheckLobbyIconTime());
   EventTimeOnController().Refresh();
   SetStartBtnUI(_trophyManager->GetTrophyState() == TrophyManager::TrophyState::Avaliable,

@@ -33,6 +33,10 @@ void ScrollManager::Awake() {
   }
   OnClick("MapTab", {this, &ScrollManager::OnClickEpisodeTab});
   SetPos();
+  init();
+}
+
+void ScrollManager::init() {
   MoveScroll(kHomePanel);
   ChangeBtn(kHomePanel);
   MoveContent(RestingX());
@@ -40,6 +44,10 @@ void ScrollManager::Awake() {
 
 void ScrollManager::SetPos() {
   _panelDistance = std::trunc(object()->Size().x);
+  SetWith();
+}
+
+void ScrollManager::SetWith() {
   for (int panel = 0; panel <= LastPanel(); ++panel) {
     const Vec2 offset{static_cast<float>(panel) * _panelDistance, 0};
     _panelList[panel]->SetOffsets(offset, offset);

@@ -39,6 +39,8 @@ class ScrollManager : public Behaviour, public DragHandler {
   static constexpr std::array kDefaultLinePos = {-180.0f, 0.0f, 180.0f};
 
   void SetPos();
+  void SetWith();
+  void init();
   void ChangeBtn(int idx);
   void lineMove();
   void OnValueChangePage(float pos);

@@ -252,6 +252,26 @@ TEST_F(LobbyTest, ChoosingTheOtherLobbyLoadsIt) {
   EXPECT_EQ(Player().GetSwichUICnt(), 1);
 }
 
+TEST_F(LobbyTest, PopupChainStopsWhenItsLobbyIsLeft) {
+  game.Prepare();
+  Prefs::Plain().SetString("LastLoginDateTime", "2026-06-04 09:00:00");
+  game.Start();
+  game.Until("NewLobby");
+  game.Wait(1);
+  const Ref<SceneLobby> classic = SceneLobby::Current();
+  game.Press("NewLobby");
+  for (; classic; game.Step()) ASSERT_EQ(TopPopup(), PopupType::PopupNone);
+}
+
+TEST_F(LobbyTest, TrophyTutorialLeavesALevelThatThePlayerPickedAlone) {
+  EnterAtLevel(5);
+  SceneLobby::Current()->OpenMinTrophyStateStartPopUp();
+  game.Tap("NormalStart");
+  game.Wait(2);
+  EXPECT_TRUE(game.Sees("Level 5"));
+  EXPECT_EQ(MapData::main->gid, 5);
+}
+
 TEST_F(LobbyTest, BannersAreCountedUntilTheyHaveGone) {
   EnterAtLevel(1);
   BannerManager& banners = BannerManager::Instance();
@@ -269,6 +289,7 @@ TEST_F(LobbyTest, FailedEpisodeDownloadOffersAnotherTry) {
   const auto panel = Instantiate<UIDownloadEpisode>("EpisodeDownload", PopupManager::Instance().ParentPopupGroup);
   panel->SetData(3, "episode3", true);
   game.Until("Retry");
+  EXPECT_TRUE(game.Sees("The download failed. Please check your connection."));
   panel->totalDependencyFileCount = 3;
   panel->currentDownloadBundleIndex = 1;
   panel->SetProgress(0.375f);

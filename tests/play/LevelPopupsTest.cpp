@@ -7,7 +7,9 @@
 #include "net/ServerDataTable.h"
 #include "play/GameMain.h"
 #include "play/hud/CPanelGameUI.h"
+#include "play/hud/InGameUICollectBlockTreasure.h"
 #include "play/hud/InGameUIOrientationPortrait.h"
+#include "play/hud/InGameUIScoreTarget.h"
 #include "play/popups/PopupGameClear.h"
 #include "play/popups/PopupGameMessageStart.h"
 #include "support/GameTest.h"
@@ -131,6 +133,28 @@ TEST_F(HudTest, RoadDoesNotReuseTheDiggingMask) {
   EXPECT_NEAR(topStripEdge(CPanelGameUI::GameCameraMaskingType::Marzipath), 1020, 1);
 }
 
+TEST_F(HudTest, TreasuresLightInOrderAndTheScoreTargetStopsAtItsLastReward) {
+  Play(3);
+  const Ref<SceneObject> hud = CPanelGameUI::Instance()->object();
+  const auto treasures = Instantiate<InGameUICollectBlockTreasure>("HudTreasures", hud);
+  treasures->SetData(2, 1, 1);
+  treasures->UpdateTargetCount(1, 1);
+  treasures->UpdateTargetCount(0, 3);
+  treasures->UpdateTargetCount(0, 4);
+  std::vector<bool> lit;
+  for (const auto& picture : treasures->object()->Children()) {
+    lit.push_back(picture->Get<Image>()->GetSprite() != Sprite::Find("hud/treasure_hidden"));
+  }
+  EXPECT_THAT(lit, testing::ElementsAre(true, false, true, false));
+
+  const auto target = Instantiate<InGameUIScoreTarget>("HudScoreTarget", hud);
+  target->SetData({1000, 2500}, {ServerItemIndex::Coin, ServerItemIndex::BoosterHammer});
+  for (const auto& [score, shown] : {std::pair{999, "1,000"}, {1000, "2,500"}, {9000, "2,500"}}) {
+    target->UpdateScore(score);
+    EXPECT_TRUE(game.Sees(shown)) << score;
+  }
+}
+
 TEST_F(LevelPopupsTest, BannerWaitsForItsAdAndKeepsTheMoves) {
   Play(3);
   MapData::main->gid = Player().CurrentLevelNo = 300;
@@ -190,6 +214,24 @@ TEST_F(LevelPopupsTest, BonusBoxesCannotBeSkippedAndChargeForAllButTheFirst) {
   game.Back();
   game.Press("Next");
   EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+}
+
+TEST_F(LevelPopupsTest, BoxThatIsOpeningWhenTheGameIsClosedStillPays) {
+  const auto belongings = [] {
+    int total = Player().Coin;
+    for (const int count : Player().BoosterCount) total += count;
+    return total;
+  };
+  RunGame([&] {
+    Play(10);
+    PopupManager::Instance().Open(PopupType::PopupBonusLevelClearReward);
+    game.Press("Box1");
+    Prefs::Plain().SetInt("belongings", belongings());
+  });
+  RunGame([&] {
+    ReachLobby(game);
+    EXPECT_GT(belongings(), Prefs::Plain().GetInt("belongings"));
+  });
 }
 
 TEST_F(LevelPopupsTest, ContinueCostsNineCoinsOrAnAd) {

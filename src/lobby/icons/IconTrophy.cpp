@@ -20,8 +20,10 @@ bool IconTrophy::IsAvailable() const {
 void IconTrophy::UpdateUI() {
   Require("Available")->SetActive(IsAvailable());
   Require("Unavailable")->SetActive(!IsAvailable());
-  Require("Dot")->SetActive(_trophyManager->GetTrophyIsNoti());
-  Require<Animator>("Cup")->SetEnabled(_trophyManager->GetTrophyIsNoti());
+  const bool hasNews = _trophyManager->GetTrophyIsNoti();
+  Require("Dot")->SetActive(hasNews);
+  Require<Animator>("Cup")->SetEnabled(hasNews);
+  if (!hasNews) Require("Cup")->SetLocalRotation(0);  // It may have stopped in mid-sway.
   Require<Text>("Available/Caption")->SetNumber(_trophyManager->GetTrophyNumber());
 }
 

@@ -2,10 +2,20 @@
 
 #include "frame/SoundSFX.h"
 #include "frame/resources/BundleManager.h"
+#include "frame/texts/LocalizingStringManager.h"
 #include "net/ServerDataTable.h"
 #include "ui/UIManager.h"
 
 namespace Fizzgrove {
+namespace {
+
+// The server's wording where it has one, or else the game's own.
+std::string DownloadMessage(const std::string& key) {
+  const std::string text = ServerDataTable::Instance().GetLangValue(key);
+  return text.empty() ? Localized(key) : text;
+}
+
+}  // namespace
 
 void UIDownloadEpisode::Awake() {
   ImageEpisodeIcon = Require<Image>("Picture");
@@ -32,12 +42,12 @@ void UIDownloadEpisode::SetData(int episodeNo, std::string bundleName, bool enab
 void UIDownloadEpisode::SetStateStart() {
   ObjRetryButton->SetActive(false);
   SetProgress(0);
-  ServerDataTable::Instance().SetLangValue(TextMessage, "Popup_ResoureceDown_Des1");
+  TextMessage->SetText(DownloadMessage("Popup_ResoureceDown_Des1"));
 }
 
 void UIDownloadEpisode::SetStateRetry() {
   ObjRetryButton->SetActive(true);
-  ServerDataTable::Instance().SetLangValue(TextMessage, "Popup_ResoureceDown_Des2");
+  TextMessage->SetText(DownloadMessage("Popup_ResoureceDown_Des2"));
 }
 
 void UIDownloadEpisode::SetProgress(float value) {

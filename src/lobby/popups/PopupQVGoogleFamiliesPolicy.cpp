@@ -18,9 +18,20 @@ struct POPUP_SHOWN_STATUS {
   enum Order { kAsk = 1, kShutDown = 2, kAskAfterFirstRun = 3 };
 
   int popup_on_android = 0;
+  int popup_on_ios = 0;
+  std::string string_en, string_kr;
 
-  void Describe(JsonFields& field) { field("popup_on_android", popup_on_android); }
+  void Describe(JsonFields& field) {
+    field("popup_on_android", popup_on_android)("popup_on_ios", popup_on_ios);
+    field("string_en", string_en)("string_kr", string_kr);
+  }
 };
+
+// The game's fonts have no Arabic or Thai letters, and a question in English is better than a row of boxes.
+Language ReadableLanguage() {
+  const Language language = LocalizingStringManager::Instance().SystemLanguage;
+  return language == Language::Arabic || language == Language::Thai ? Language::English : language;
+}
 
 HttpTransfer RequestStatus() {
   return Http::Send(HttpRequest::Post(
@@ -72,7 +83,7 @@ void PopupQVGoogleFamiliesPolicy::Ask() {
   AppEventManager::Instance().SendAppEventAgeGateStart();
   for (const auto& text : ObjView->GetAllInChildren<Text>(true)) LocalizingStringManager::Instance().SetFont(text);
   TextTable texts;
-  texts.Load(TextTable::kAgeGate, LocalizingStringManager::Instance().SystemLanguage);
+  texts.Load(TextTable::kAgeGate, ReadableLanguage());
   for (const auto& [widget, key] :
        {std::pair{"Question", "TITLE"}, {"Reason", "DESC"}, {"Accept/Label", "PP_BUTTON_NAME"}}) {
     if (const std::string* text = texts.Find(key)) Require<Text>(widget)->SetText(*text);

@@ -43,10 +43,11 @@ class DynamicScrollRect : public ScrollRect {
   virtual Vec2 GetReverseVector(float value) const = 0;
   // The sign of the way in which the entries run.
   virtual float OneOrMinusOne() const = 0;
+  float ReverseOneOrMinusOne() const { return -OneOrMinusOne(); }
 
  private:
   float GetViewSize() const { return GetDimension(object()->Size()); }
-  float Scrolled() const { return -OneOrMinusOne() * GetDimension(content->AnchoredPosition()); }
+  float Scrolled() const { return ReverseOneOrMinusOne() * GetDimension(content->AnchoredPosition()); }
   bool ShowsEnd() const { return Scrolled() + GetViewSize() >= viewStartPosition + viewListSize; }
   float LengthOf(int entries) const;
   void Place(Ref<SceneObject> item, int entry, float along) const;

@@ -5,20 +5,30 @@
 
 namespace Fizzgrove {
 
+bool NotchFit::DetectNotch() { return isNotchScreen = isPortraitView = UIManager::IsNotchScreen(); }
+
+void SupportNotchScreenAnchoredPosition::Configure(const Properties& properties) {
+  NotchFit::Configure(properties);
+  properties.Read("yPosition", yPosition);
+}
+
 void SupportNotchScreenAnchoredPosition::Start() {
   orgAnchoredPosition = object()->AnchoredPosition();
-  isNotchScreen = UIManager::IsNotchScreen();
-  if (isNotchScreen) SetPosition();
+  if (DetectNotch()) SetPosition();
 }
 
 void SupportNotchScreenAnchoredPosition::SetPosition() {
   object()->SetAnchoredPosition({object()->AnchoredPosition().x, yPosition});
 }
 
+void SupportNotchScreenCanvasScaler::Configure(const Properties& properties) {
+  NotchFit::Configure(properties);
+  properties.Read("matchWidthOrHeight", matchWidthOrHeight);
+}
+
 void SupportNotchScreenCanvasScaler::Start() {
   orgMathWidthOrHeight = Get<Canvas>()->matchWidthOrHeight;
-  isNotchScreen = UIManager::IsNotchScreen();
-  if (isNotchScreen) SetValue();
+  if (DetectNotch()) SetValue();
 }
 
 void SupportNotchScreenCanvasScaler::SetValue() { Get<Canvas>()->matchWidthOrHeight = matchWidthOrHeight; }

@@ -7,15 +7,27 @@
 
 namespace Fizzgrove {
 
+// The base of what adapts to a screen with a notch. Attribute: SupportOrientation.
+class NotchFit : public Behaviour {
+ public:
+  bool SupportOrientation = false;
+  bool isNotchScreen = false, isPortraitView = false;
+
+  void Configure(const Properties& properties) override { properties.Read("SupportOrientation", SupportOrientation); }
+
+ protected:
+  // Records the answer, too.
+  bool DetectNotch();
+};
+
 // Moves its object to the height `yPosition` on a screen with a notch.
-class SupportNotchScreenAnchoredPosition : public Behaviour {
+class SupportNotchScreenAnchoredPosition : public NotchFit {
  public:
   Vec2 orgAnchoredPosition{0};
-  bool isNotchScreen = false;
 
   void SetPosition();
 
-  void Configure(const Properties& properties) override { properties.Read("yPosition", yPosition); }
+  void Configure(const Properties& properties) override;
   void Start() override;
 
  private:
@@ -23,14 +35,13 @@ class SupportNotchScreenAnchoredPosition : public Behaviour {
 };
 
 // Gives its canvas another `matchWidthOrHeight` on a screen with a notch.
-class SupportNotchScreenCanvasScaler : public Behaviour {
+class SupportNotchScreenCanvasScaler : public NotchFit {
  public:
   float orgMathWidthOrHeight = 0;
-  bool isNotchScreen = false;
 
   void SetValue();
 
-  void Configure(const Properties& properties) override { properties.Read("matchWidthOrHeight", matchWidthOrHeight); }
+  void Configure(const Properties& properties) override;
   void Start() override;
 
  private:

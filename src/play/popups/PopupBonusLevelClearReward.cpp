@@ -114,19 +114,28 @@ Routine PopupBonusLevelClearReward::openAnimationBox(int listIndex, int previous
   isAnimate = true;
 
   const RewardBoxProbData prize = DrawPrize();
+  box.owed = prize;
   if (openAll && isLast) Report(prize, previousCoin, openByCoin, true);
   Report(prize, previousCoin, openByCoin, false);
   SoundSFX::Play(SFXIndex::SpecificLevelBonus);
   co_await WaitSeconds(kOpeningSeconds);
 
   ShowPrize(box, prize);
-  PlayerDataManager::Instance().RewardServerItem(prize.item_index, prize.value, ItemEarnedBy::BonusBox);
+  Grant(box);
   for (const Box& other : boxes_) other.highlight->SetActive(false);
   co_await WaitSeconds(0.4f);
 
   box.opening->SetActive(false);
   OfferTheRest();
 }
+
+void PopupBonusLevelClearReward::Grant(Box& box) {
+  if (const auto prize = std::exchange(box.owed, {})) {
+    PlayerDataManager::Instance().RewardServerItem(prize->item_index, prize->value, ItemEarnedBy::BonusBox);
+  }
+}
+
+void PopupBonusLevelClearReward::OnApplicationQuit() { std::ranges::for_each(boxes_, Grant); }
 
 void PopupBonusLevelClearReward::Report(const RewardBoxProbData& prize, int previousCoin, bool openByCoin,
                                         bool allOpen) const {

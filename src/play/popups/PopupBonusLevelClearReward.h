@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "play/popups/RewardBoxProbData.h"
@@ -23,11 +24,14 @@ class PopupBonusLevelClearReward : public Popup {
   void Awake() override;
   void Start() override;
   void OnEventClose() override;
+  // A box that is still opening may have been paid for.
+  void OnApplicationQuit() override;
 
  private:
   struct Box {
     Ref<SceneObject> button, opening, highlight, price;
     bool closed = true;
+    std::optional<RewardBoxProbData> owed = {};  // Drawn, but not granted yet.
   };
 
   // Opens the coin shop and answers false when the player has too few.
@@ -36,6 +40,7 @@ class PopupBonusLevelClearReward : public Popup {
   Routine openAnimationBox(int listIndex, int previousCoin, bool openByCoin, bool isLast);
   void Report(const RewardBoxProbData& prize, int previousCoin, bool openByCoin, bool allOpen) const;
   void ShowPrize(const Box& box, const RewardBoxProbData& prize);
+  static void Grant(Box& box);
   void OfferTheRest();
 
   Inject<DailyQuestManager> _dailyQuestManager;

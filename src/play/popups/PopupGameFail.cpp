@@ -22,10 +22,14 @@ void PopupGameFail::Start() {
 }
 
 void PopupGameFail::Init() {
-  ShowRewardBoxProgress(PlayerDataManager::Instance().CurrentLevelNo);
-  lostLevel_.ShowIn(Require("Goals"));
+  InitGetReward();
+  SetCollectTarget();
   Require<Text>("Title")->SetText(fmt::format("LEVEL {}", lostLevel_.level));
 }
+
+void PopupGameFail::InitGetReward() { ShowRewardBoxProgress(PlayerDataManager::Instance().CurrentLevelNo); }
+
+void PopupGameFail::SetCollectTarget() { lostLevel_.ShowIn(Require("Goals")); }
 
 void PopupGameFail::OnClickRetry() {
   PopupManager::Instance().Add(PopupType::PopupGameStart,

@@ -12,6 +12,8 @@ class PopupGameFail : public LevelPopup {
   static void RememberLevelInPlay();
 
   void Init();
+  void InitGetReward();
+  void SetCollectTarget();
   void OnClickRetry();
 
   void Awake() override;

@@ -52,10 +52,20 @@ void PopupGameOver::Awake() {
 
 void PopupGameOver::Start() {
   LevelLossPopup::Start();
+  FitToScreen();
   const auto below = static_cast<float>(-150 - Screen::Height() / 2);
   Tweens::LocalMoveY(Require("MainView"), below, tweenValueInTime).From().SetEase(Ease::OutCubic);
   UIManager::Instance().SetCoinCurrencyMenuLayer(true);
   Require<Text>("Cost")->SetNumber(ServerDataTable::PRICE_COIN_CONTINUE_GAME);
+}
+
+// On an upright screen the sheet runs past both edges, and its close button moves in to stay in view.
+void PopupGameOver::FitToScreen() {
+  const bool landscape = Screen::Width() > Screen::Height();
+  const float margin = landscape ? 128 : -40;
+  const Ref<SceneObject> sheet = Require("Window");
+  sheet->SetSize({object()->Size().x - 2 * margin, sheet->Size().y});
+  Require("Close")->SetAnchoredPosition(landscape ? Vec2(-23, -18) : Vec2(-80, -14));
 }
 
 void PopupGameOver::OnEventOK() {

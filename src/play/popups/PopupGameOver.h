@@ -19,6 +19,7 @@ class PopupGameOver : public LevelLossPopup {
   void OnEventClose() override;
 
  private:
+  void FitToScreen();
   void Continue(int moves);
 
   float tweenValueInTime = 2.0f;
