@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "level/format/LevelText.h"
 #include "net/LevelRows.h"
 
 namespace Fizzgrove {
@@ -43,7 +44,11 @@ MapData::MapData(int newGid, bool isTrophyMode) : MapData() {
 void MapData::ReadHeader(PacketGameLevelData& row, bool isTrophyMode) {
   if (row.trophy_move_count <= 0) row.trophy_move_count = row.move_count;
   gid = row.gid;
-  target = row.game_mode;
+  if (row.game_mode >= GoalTarget::NotAssign && row.game_mode < GoalTarget::Max) {
+    target = row.game_mode;
+  } else {
+    LevelText::WarnSkipped("game mode", ToString(row.game_mode));
+  }
   receivedServerMapCount = row.map_count;
   moveCount = orgMoveCount = isTrophyMode ? row.trophy_move_count : row.move_count;
   scorePoint = {row.star_point_1, row.star_point_2, row.star_point_3};

@@ -48,6 +48,13 @@ TEST(MapDataTest, BuildsALevelFromTheRowsThatBelongToIt) {
       << "a level without boards still plays";
 }
 
+TEST(MapDataTest, AnUnknownModePlaysAsAScoreLevel) {
+  auto row = LevelRow(1, 10);
+  row.game_mode = GoalTarget{77};
+  MapData::ReceiveServerGameData({row});
+  EXPECT_EQ(MapData(1).target, GoalTarget::Score);
+}
+
 TEST(MapDataTest, PastingShowsTheCopyInTheEditorAndLeavesTheTablesAlone) {
   struct Editor : EditorHooks {
     void ChangeLevel(int level) override { MapData::main = std::make_shared<MapData>(level); }

@@ -105,9 +105,8 @@ Routine CandyFactory::ThrowJamDrop(Ref<Slot> targetSlot) {
   SpawnStringEffect::Show(SpawnStringEffectType::JamSpreadRed + SpewCandyID, targetSlot->Position(), 1.9f);
   SoundSFX::PlayCap(SFXIndex::JamDrop);
   // Another factory's jam may have set the board moving: a goal piece or a special must not be overwritten.
-  const Ref<Chip> old = targetSlot->GetChip();
-  if (!old || old->chipType != ChipType::SimpleChip || old->destroing || old->isCombineBomb) co_return;
-  old->ReturnToPool();
+  if (!targetSlot->GetChip() || !targetSlot->GetChip()->IsReplaceable()) co_return;
+  targetSlot->GetChip()->ReturnToPool();
   BoardManager::main->GetNewSimpleChip(targetSlot->x, targetSlot->y, targetSlot->Position(), SpewCandyID);
 }
 

@@ -58,6 +58,8 @@ Routine BringUp(Find find, Vec2 position) {
 
 void Dig::BlockCrush(int, int) {
   if (!TakeHitOfThisEvent()) return;
+  // The clip of the last hit is cut short by that of this one.
+  if (Get<Animator>()->CurrentClip() == "LevelDown" && Get<Animator>()->IsPlaying()) Log::DebugInfo("Already crush");
   const IBlockType typeWhenHit = blockType;
   LoseLayer();
   PlayCrushSound(typeWhenHit);

@@ -103,7 +103,8 @@ Routine PastryBag::StunnedByCrush() {
   if (shotCoroutine || mObjCrushedEffect) co_return;
   SoundSFX::PlayCap(SFXIndex::PastryBagStun);
   co_await StandIn(Effect::PastryBagStunStart, 0.583f);
-  if (!isCrushed) mObjCrushedEffect = SpawnStringEffect::GetSpawnEffectObject(Effect::PastryBagStunLoop, object());
+  if (isCrushed || mObjCrushedEffect) co_return;  // A hit of the next turn may have overlapped this one.
+  mObjCrushedEffect = SpawnStringEffect::GetSpawnEffectObject(Effect::PastryBagStunLoop, object());
 }
 
 Routine PastryBag::EndStun() {

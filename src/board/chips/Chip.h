@@ -81,6 +81,8 @@ class Chip : public AnimationObject {
   bool IsMuteki() const { return isMuteki; }
   void SetMutekiTime(float seconds);
   bool IsMatchable() const;
+  // A plain chip that is not on its way out: the only kind that may be turned into another.
+  bool IsReplaceable() const { return chipType == ChipType::SimpleChip && !destroing && !isCombineBomb; }
   // Its weight when matches are compared.
   int GetPotential() const { return GetPotential(powerId); }
   static int GetPotential(Powerup power);

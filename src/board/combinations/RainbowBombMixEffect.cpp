@@ -21,7 +21,8 @@ Routine RainbowBombMixEffect::MixEffect() {
   const std::vector<Ref<Slot>> toConvert = CellsOfTargetColor(/*plainChipsOnly=*/true);
   std::vector<Ref<Slot>> toSetOff = CellsWithTargetBomb();
   for (const Ref<Slot> slot : toConvert) {
-    if (!slot || !slot->GetChip() || slot->GetChip()->destroing) continue;
+    // Another rainbow may end meanwhile and let a goal piece fall in, which must not be overwritten.
+    if (!slot || !slot->GetChip() || !slot->GetChip()->IsReplaceable()) continue;
     Convert(*slot);
     toSetOff.push_back(slot);
     co_await WaitSeconds(kStepSeconds);

@@ -15,7 +15,7 @@ namespace Fizzgrove {
 namespace {
 
 constexpr float kCurvePerSecond = 0.85f;
-constexpr float kSwell = 0.7f;  // How much larger it gets at the top of its flight.
+constexpr float kSwell = 1.4f;  // How much larger it gets at the top of its flight.
 constexpr float kSwellSeconds = 1.2f;
 
 float EitherWay(int min, int max) {

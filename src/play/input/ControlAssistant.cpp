@@ -62,6 +62,7 @@ Ref<Slot> ControlAssistant::GetSlotFromTouch() const {
 
 void ControlAssistant::HandlePointer() {
   if (Input::PointerPressed()) HandlePress();
+  if (fruitsBoxDrag_.IsUnderWay()) return FollowFruitsBoxDrag();
   if (!pressedChip_) return;
 
   const Vec2 move = Input::PointerPosition() - pressPoint_;
@@ -77,6 +78,7 @@ void ControlAssistant::HandlePointer() {
 void ControlAssistant::HandlePress() {
   const Ref<Slot> slot = GetSlotFromTouch();
   if (!slot) return ReleasePressedChip();
+  if (AcceptsInput()) fruitsBoxDrag_.Begin(slot);
 
   const Side side = pressedChip_ && slot->GetChip() ? SideBetween(pressedChip_->GetSlot(), slot) : Side::Null;
   if (side != Side::Null) return SwapTowards(side);
@@ -85,6 +87,11 @@ void ControlAssistant::HandlePress() {
   pressPoint_ = Input::PointerPosition();
   shaken_ = false;
   OnTimerAfterFirstTap();
+}
+
+void ControlAssistant::FollowFruitsBoxDrag() {
+  fruitsBoxDrag_.Reach(GetSlotFromTouch());
+  if (!Input::PointerHeld()) CrushFruitsBox(fruitsBoxDrag_.Finish());
 }
 
 void ControlAssistant::OnTimerAfterFirstTap() {

@@ -2,6 +2,7 @@
 
 #include "frame/Prelude.h"
 #include "frame/Side.h"
+#include "play/input/FruitsBoxDrag.h"
 
 namespace Fizzgrove {
 
@@ -32,11 +33,13 @@ class ControlAssistant : public Behaviour {
  private:
   void HandlePointer();
   void HandlePress();
+  void FollowFruitsBoxDrag();
   void Tap();
   void SwapTowards(Side side);
   void OnTimerAfterFirstTap();
   void CheckCantSwap(Ref<Slot> under);
 
+  FruitsBoxDrag fruitsBoxDrag_;
   Ref<Chip> pressedChip_;
   Vec2 pressPoint_{0};
   bool firstTap_ = false;

@@ -202,6 +202,34 @@ TEST_F(BlocksTest, CollectedBlocksCountOnceAndOpenTheirCells) {
   EXPECT_EQ(Where([](BoardPosition c) { return SlotAt(c) && !SlotAt(c)->gravity; }), (Cells{{1, 0}}));
 }
 
+TEST_F(BlocksTest, ALineDrawnFromAFruitsBoxTakesBoxesAndChipsOfOneColour) {
+  LoadField({{{1, 1}, "N6"}, {{2, 1}, "N6"}});
+  for (const int x : {0, 3}) {
+    ChipAt({x, 0})->HideChip();
+    Place<FruitsBox>("FruitsBox", {x, 0});
+  }
+  game.Step();
+  const auto draw = [&](std::initializer_list<BoardPosition> cells) {
+    for (const BoardPosition cell : cells) {
+      Input::PostPointerMove(Camera::Main()->WorldToScreen(SlotAt(cell)->Position()));
+      if (!Input::PointerHeld()) Input::PostKey(Key::Pointer, true);
+      game.Step();
+    }
+    Input::PostKey(Key::Pointer, false);
+    game.Step();
+    Settle();
+  };
+  const int moves = Main().moveCount;
+
+  draw({{0, 0}, {1, 1}, {0, 0}, {4, 4}});
+  EXPECT_EQ(Holes(), Cells());
+  EXPECT_EQ(Main().moveCount, moves);
+
+  draw({{0, 0}, {1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}});
+  EXPECT_EQ(Holes(), (Cells{{0, 0}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}));
+  EXPECT_EQ(Main().moveCount, moves - 1);
+}
+
 TEST_F(BlocksTest, SlimeCreepsEachTurnUnlessItWasHurt) {
   Load({"O9 N1 N2 N3 N4 N5"});
   const int atStart = Count("GreenSlimeChild");
