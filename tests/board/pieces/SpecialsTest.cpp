@@ -123,6 +123,16 @@ TEST_F(SpecialsTest, TwoWingsBecomeThreeAndARainbowMakesWingsOfItsColour) {
   ExpectNothingHeld();
 }
 
+TEST_F(SpecialsTest, ARainbowLeavesAnItemThatHasTakenAMarkedChipsPlace) {
+  LoadField({{{4, 4}, "N0W"}, {{5, 4}, "N6B"}, {{0, 0}, "N6"}, {{8, 8}, "N6"}});
+  BeginSwap({4, 4}, {5, 4});
+  game.Until([] { return Main().isLockDrop; }, "the rainbow");
+  const BoardPosition waiting = CellAt({0, 0}) == "N6" ? BoardPosition(0, 0) : BoardPosition(8, 8);
+  Board().AddPowerup(waiting.x, waiting.y, Powerup::BringDownObject);
+  Settle();
+  EXPECT_EQ(CellAt(waiting), "N0D");
+}
+
 TEST_F(SpecialsTest, ACombinationIsNotMatchedAwayByChipsOfItsColour) {
   LoadField({{kDragged, "N6H"}, {kCentre, "N1B"}, {{4, 5}, "N6"}, {{4, 3}, "N6"}});
   Swap(kDragged, kCentre);
