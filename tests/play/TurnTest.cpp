@@ -92,6 +92,13 @@ TEST_F(TurnTest, ABoardThatNoShuffleHelpsIsLostUnlessItsGoalsAreMet) {
   }
 }
 
+TEST_F(TurnTest, FurtherSlimesKeepThePlayerWaitingWhenOneCannotGrow) {
+  Start({{{{"N1 N1 N2 N1", "_", "O9 N3 _ O9"}}}});
+  Swap({3, 2}, {2, 2});
+  const Ref<Slot> beside = BoardManager::main->GetSlot(1, 0);
+  EXPECT_TRUE(beside->block);
+}
+
 TEST_F(TurnTest, AWingInTheAirCanStillWinAfterTheLastMove) {
   Start({{{{"N1C N1 N2 N1 _ _ O2.1"}}}, "O2:1", 1});
   bot.Swipe(kWinningFrom, kWinningTo);
@@ -140,6 +147,18 @@ TEST_F(TurnTest, AMovingPartShuttlesOnlyWhenItIsHit) {
   EXPECT_EQ(Row(0), "_ _ N1 N1 N2 N1 N6");
   Swap({5, 0}, {4, 0});
   EXPECT_EQ(Row(0), "E E E N2 N6");
+}
+
+TEST_F(TurnTest, ARoadLeadsToTheNextBoardAndItsFriends) {
+  Start({{{{"N1 N1:B1 N2:B1 N1 O5 N3"}, "00:50"}, {{"N1 N2:B1 O5"}, "00:-1-1"}}, "O5:2", 5, GoalTarget::Marzipath});
+  EXPECT_TRUE(BoardManager::main->GetSlot(0, 0)->IsFilledSweet);
+  EXPECT_FALSE(BoardManager::main->GetSlot(3, 0)->IsFilledSweet);
+
+  Swap(kWinningFrom, kWinningTo);
+  EXPECT_EQ(Row(0), "N1 N2 O5");
+  EXPECT_EQ(Level().moveCount, 4);
+  EXPECT_EQ(Level().countOfEachTargetCount[CollectBlockType::RescueFriend], 1);
+  EXPECT_FALSE(game.Sees("Goals/Check"));
 }
 
 TEST_F(TurnTest, TheSameSeedGivesTheSameGame) {

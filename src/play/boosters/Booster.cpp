@@ -94,9 +94,9 @@ void Booster::OfferCoinsFor(CoinCategory purpose) {
 }
 
 bool Booster::IsBoardReady() {
-  const GameMain& game = *GameMain::main;
+  GameMain& game = *GameMain::main;
   return game.isPlaying && game.CanIWait() && game.isTurnResultEnd && !game.isGameResult &&
-         game.currentTurn == VSTurn::Player && !game.isConnectedMarzipath;
+         game.currentTurn == VSTurn::Player && !game.isConnectedMarzipath && !game.IsGameSuccess(true);
 }
 
 bool Booster::CheckEnableBooster(bool isTutorial) {

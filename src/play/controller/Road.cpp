@@ -5,6 +5,7 @@
 #include "frame/Utils.h"
 #include "play/GameMain.h"
 #include "play/controller/BoardQueries.h"
+#include "play/hud/CPanelGameUI.h"
 
 namespace Fizzgrove {
 
@@ -30,6 +31,12 @@ bool HasFullNeighbour(const Slot& slot, std::span<const Side> sides) {
 void CollectFromRoad(Ref<BlockInterface> block) {
   if (const Ref<RescueFriend> stranded = block.As<RescueFriend>()) stranded->Rescue();
   if (const Ref<ConnectionObj> piece = block.As<ConnectionObj>()) piece->Rescue();
+}
+
+// The goal's icon counts the friends on the board, and was ticked off with the last board's.
+void ShowFriendsOfNewBoard() {
+  const int friends = BoardManager::main->remainRescueFriendInBoard;
+  if (friends > 0 && !GameMain::IsTestPlay()) CPanelGameUI::Instance()->UpdateCollect(CollectBlockType::RescueFriend, friends);
 }
 
 }  // namespace
@@ -92,7 +99,10 @@ Routine GameMain::waitConnectedMarzipath() {
       [this] { return CheckRemainSlotHaveToFillMilk() && IsCompletedThrowCollectItem() && completeBombCandyFactory; });
   if (!isConnectedMarzipath) co_return;
   // A level that is already won stays on its board.
-  if (!isGameResult && !IsGameSuccess(true)) co_await BoardManager::main->GoNextMapOrClear();
+  if (!isGameResult && !IsGameSuccess(true)) {
+    co_await BoardManager::main->GoNextMapOrClear();
+    ShowFriendsOfNewBoard();
+  }
   isConnectedMarzipath = isConnectedOnlyMarzipath = false;
 }
 

@@ -36,7 +36,7 @@ void InGameUICollectBlock::UpdateTargetCount(int count, int /*grade*/) {
   }
   TextTargetCount->SetNumber(ShownCount(std::max(count, 0)));
   if (_isTween) Pulse(TextTargetCount->object());
-  if (count <= 0) ObjCheck->SetActive(true);
+  ObjCheck->SetActive(count <= 0);
 }
 
 void InGameUICollectBlock::Reset() {
