@@ -155,6 +155,8 @@ TEST_F(TurnTest, ARoadLeadsToTheNextBoardAndItsFriends) {
   EXPECT_FALSE(BoardManager::main->GetSlot(3, 0)->IsFilledSweet);
 
   Swap(kWinningFrom, kWinningTo);
+  game.Until([] { return Level().isConnectedMarzipath; }, "the friend's arrival");
+  bot.WaitForTurn();
   EXPECT_EQ(Row(0), "N1 N2 O5");
   EXPECT_EQ(Level().moveCount, 4);
   EXPECT_EQ(Level().countOfEachTargetCount[CollectBlockType::RescueFriend], 1);

@@ -36,7 +36,8 @@ void CollectFromRoad(Ref<BlockInterface> block) {
 // The goal's icon counts the friends on the board, and was ticked off with the last board's.
 void ShowFriendsOfNewBoard() {
   const int friends = BoardManager::main->remainRescueFriendInBoard;
-  if (friends > 0 && !GameMain::IsTestPlay()) CPanelGameUI::Instance()->UpdateCollect(CollectBlockType::RescueFriend, friends);
+  if (friends > 0 && !GameMain::IsTestPlay())
+    CPanelGameUI::Instance()->UpdateCollect(CollectBlockType::RescueFriend, friends);
 }
 
 }  // namespace
