@@ -1,9 +1,10 @@
 #include "tools/Behaviours.h"
 
 #include "engine/layout/Layouts.h"
+#include "tools/maptool/SceneMapTool.h"
 
 namespace Fizzgrove {
 
-void RegisterToolsBehaviours() { engine::RegisterBehaviours<>(); }
+void RegisterToolsBehaviours() { RegisterMapToolBehaviours(); }
 
 }  // namespace Fizzgrove

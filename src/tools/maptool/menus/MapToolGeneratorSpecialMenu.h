@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "tools/maptool/menus/MapToolGeneratorList.h"
+
+namespace Fizzgrove {
+
+// The weights of one special generator: a child with an input field for each chip code that it can drop, and their sum.
+// A sum other than 100 is shown in red, but allowed.
+class GeneratorSpecialDropList : public MapToolGeneratorRow {
+ public:
+  void RefreshFromMapData() override;
+
+  void Configure(const Properties& properties) override;
+
+ private:
+  void OnChangeItemsProb(int index, std::string_view text);
+
+  std::vector<Ref<InputField>> items_;  // In the order of MapDataGeneratorSpecialDrop::blockListNames.
+  Ref<Text> TextTotalProb;
+};
+
+// Edits the weighted lists.
+class MapToolGeneratorSpecialMenu : public MapToolGeneratorList {
+ private:
+  bool IsListed(const MapToolSlot& slot) const override;
+};
+
+}  // namespace Fizzgrove
