@@ -130,6 +130,23 @@ TEST_F(BoosterTest, AShuffleThatFindsNothingLeavesThePlayerAbleToGoOn) {
   EXPECT_TRUE(ControlAssistant::AcceptsInput());
 }
 
+TEST_F(BoosterTest, NoBoosterStartsWhileTheFirstJellyIsLaid) {
+  TestLevel level = OpenLevel("J:40");
+  level.mode = GoalTarget::Jelly;
+  level.boards[0].rows[3] = ". . .:J .:J .:J . .";
+  Define(level);
+  Stock(BoosterType::Shuffle) = 1;
+  PopupManager::Instance().Open(PopupType::PopupGameStart, {.data = std::make_shared<PopupDataGameStart>(1)});
+  game.Press("PopupGameStart/Play");
+  UntilPopup(PopupType::PopupGameMessageStart);
+  game.Until([] { return TopPopup() != PopupType::PopupGameMessageStart; }, "the end of the banner");
+  PopupManager::Instance().CloseAllPopup();
+  game.Tap("BoosterShuffle");
+  ASSERT_FALSE(Slot::isFirstJellyComplete);
+  bot.WaitForTurn();
+  EXPECT_EQ(Stock(BoosterType::Shuffle), 1);
+}
+
 TEST_F(BoosterTest, PreBoostersComeFromStockCoinsOrATimer) {
   Server();
   Define(OpenLevel());

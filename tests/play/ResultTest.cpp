@@ -105,6 +105,26 @@ TEST_F(ResultTest, AWinLeadsOnToTheNextLevel) {
   EXPECT_EQ(Level().score, 0);
 }
 
+TEST_F(ResultTest, AWonLevelCannotBeQuitAndTheRatingIsAskedOncePastLevelThirty) {
+  Start(OneMoveLevel("N1:3", 3));
+  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
+  Swap(kWinningFrom, kWinningTo);
+  Level().OnPressButtonExit();
+  EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+
+  UntilPopup(PopupType::PopupGameClearNew);
+  MapData::main->gid = 31;
+  game.Press("Next");
+  UntilPopup(PopupType::PopupCommonYesNo);
+  game.Press("Negative");
+  UntilPopup(PopupType::PopupGameStart);
+
+  PopupManager::Instance().CloseAllPopup();
+  MapData::main->gid = 32;
+  Level().OnEventWinPopupNext();
+  EXPECT_EQ(TopPopup(), PopupType::PopupGameStart);
+}
+
 TEST_F(ResultTest, QuittingInMidCascadeLogsALossButNoStartAndNoStreak) {
   Server();
   Start(OpenLevel("N1:99,N2:98"));

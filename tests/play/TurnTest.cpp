@@ -163,6 +163,29 @@ TEST_F(TurnTest, ARoadLeadsToTheNextBoardAndItsFriends) {
   EXPECT_FALSE(game.Sees("Goals/Check"));
 }
 
+TEST_F(TurnTest, PlayGoesOnWhenTheLastRoadIsCompleteButAGoalIsNot) {
+  Start({{{.rows = {"N1 N1 N2 N1"}, .road = "00:30"}}, "N1:3", 5, GoalTarget::Marzipath});
+  game.Wait(3);
+  EXPECT_TRUE(BoardManager::main->GetSlot(3, 0)->IsFilledSweet);
+  EXPECT_EQ(bot.Play(), Bot::Result::Won);
+}
+
+TEST_F(TurnTest, ABoardIsNotJudgedDeadBeforeItsPartsHaveMoved) {
+  Start({.boards = {{.rows = {"N1 N1 _ _ _ _ N2 N1"}, .moving = "6020:21"}}, .hasSpareMove = false});
+  EXPECT_FALSE(Level().isGameResult);
+  EXPECT_EQ(Row(0), "N1 N1 N2 N1");
+}
+
+TEST_F(TurnTest, APastryBagWaitsForTheFirstMove) {
+  Start({{{{"N1 N1 N2 N1", "_", "O6:O6.0.1 N3"}}}});
+  const auto blocks = [] {
+    return std::ranges::count_if(BoardManager::main->AllSlots(), [](Ref<Slot> slot) { return bool(slot->block); });
+  };
+  ASSERT_EQ(blocks(), 1);
+  Swap({3, 2}, {2, 2});
+  EXPECT_EQ(blocks(), 2);
+}
+
 TEST_F(TurnTest, TheSameSeedGivesTheSameGame) {
   const auto play = [this](std::uint64_t seed) {
     const TempFolder folder;

@@ -11,6 +11,7 @@
 #include "play/GameMain.h"
 #include "play/hud/CPanelGameUI.h"
 #include "play/hud/InGameUIBoosterUsingGuide.h"
+#include "play/input/ControlAssistant.h"
 #include "shop/itemstore/InGameItemStoreDataConsts.h"
 #include "shop/itemstore/PopupBoosterx3.h"
 #include "ui/PopupManager.h"
@@ -94,9 +95,7 @@ void Booster::OfferCoinsFor(CoinCategory purpose) {
 }
 
 bool Booster::IsBoardReady() {
-  GameMain& game = *GameMain::main;
-  return game.isPlaying && game.CanIWait() && game.isTurnResultEnd && !game.isGameResult &&
-         game.currentTurn == VSTurn::Player && !game.isConnectedMarzipath && !game.IsGameSuccess(true);
+  return ControlAssistant::AcceptsInput() && GameMain::main->currentTurn == VSTurn::Player;
 }
 
 bool Booster::CheckEnableBooster(bool isTutorial) {

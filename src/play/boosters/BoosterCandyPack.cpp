@@ -9,6 +9,7 @@ namespace Fizzgrove {
 
 namespace {
 
+constexpr std::string_view kPackTemplate = "Eff_item_candypack_bomb";
 constexpr Vec2 kPackOffset{0, 107};
 constexpr float kDropSeconds = 0.16f;
 constexpr float kSwellSeconds = 2.14f;
@@ -18,8 +19,10 @@ constexpr Vec2 kThudStrength{3, 3};
 
 }  // namespace
 
+bool BoosterCandyPack::CanStrike() const { return Layouts::HasTemplate(kPackTemplate); }
+
 Routine BoosterCandyPack::Strike(Ref<Slot> slot) {
-  ShowEffect("Eff_item_candypack_bomb", slot->Position() + kPackOffset, kDropSeconds + kSwellSeconds + kBurstSeconds);
+  ShowEffect(kPackTemplate, slot->Position() + kPackOffset, kDropSeconds + kSwellSeconds + kBurstSeconds);
   SoundSFX::Play(SFXIndex::GameItemUseCandyBomb);
   co_await WaitSeconds(kDropSeconds);
   Tweens::ShakePosition(Camera::Main()->object(), kThudStrength, kThudSeconds);

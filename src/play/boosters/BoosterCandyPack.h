@@ -11,6 +11,7 @@ class BoosterCandyPack : public TargetedBooster {
 
  private:
   std::string_view GuideTextKey() const override { return "BOOSTER_GUIDE_CANDYPACK"; }
+  bool CanStrike() const override;
   Routine Strike(Ref<Slot> slot) override;
 };
 

@@ -7,7 +7,6 @@
 #include "play/controller/BoardQueries.h"
 #include "play/hud/InGameUIBoosterUsingGuide.h"
 #include "play/input/ControlAssistant.h"
-#include "ui/PopupManager.h"
 
 namespace Fizzgrove {
 
@@ -32,11 +31,6 @@ void TargetedBooster::CancelBooster() {
   Booster::CancelBooster();
 }
 
-Ref<Slot> TargetedBooster::TappedSlot() {
-  const bool isTap = Input::PointerPressed() && !PopupManager::Instance().CurrentPopup;
-  return isTap ? ControlAssistant::main->GetSlotFromTouch() : Ref<Slot>();
-}
-
 Routine TargetedBooster::AimAndStrike() {
   const Ref<GameMain> game = GameMain::main;
   onSelect = true;
@@ -49,11 +43,13 @@ Routine TargetedBooster::AimAndStrike() {
   while (onSelect && !target) {
     co_await NextFrame();
     if (!IsBoardReady() && onSelect) CancelBooster();
-    if (onSelect) target = TappedSlot();
+    if (onSelect && Input::PointerPressed()) target = ControlAssistant::main->GetSlotFromTouch();
     if (target && !CheckCanCrush(target)) StartRoutine(EffectSelectFail(std::exchange(target, {})->Position()));
     ControlAssistant::main->ReleasePressedChip();
   }
-  if (target) {
+  if (target && !CanStrike()) {
+    CancelBooster();
+  } else if (target) {
     onSelect = false;
     ShowInUse(false);
     {

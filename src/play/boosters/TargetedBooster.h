@@ -20,6 +20,8 @@ class TargetedBooster : public Booster {
   virtual std::string_view GuideTextKey() const = 0;
   virtual SFXIndex ArmingSound() const { return SFXIndex::GameItemButtonClickCandyBomb; }
   virtual bool CheckCanCrush(Ref<Slot>) const { return true; }
+  // When it cannot, the use is given up at no cost.
+  virtual bool CanStrike() const { return true; }
   virtual Routine Strike(Ref<Slot> slot) = 0;
   // Told when the wait for a target begins, and when the use is over or given up.
   virtual void OnInUseChanged(bool) {}
@@ -31,7 +33,6 @@ class TargetedBooster : public Booster {
 
  private:
   Routine AimAndStrike();
-  static Ref<Slot> TappedSlot();
 
   RoutineHandle use_;
 };

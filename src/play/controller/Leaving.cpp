@@ -26,6 +26,8 @@ constexpr int kReportedAsYes = -1;
 }  // namespace
 
 void GameMain::OnPressButtonExit() {
+  // A level that is won but not yet recorded must not be given up.
+  if (isBonusTime || outOfGame) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
   PopupManager& popups = PopupManager::Instance();
   if (popups.CurrentPopup) popups.Close();

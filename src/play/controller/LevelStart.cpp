@@ -102,6 +102,8 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   NetRequestLevelClearRateLog::RequestLevelStart(mapData->gid, GetConvertLogPrevBooster(), mapData->moveCount,
                                                  GlobalSetting::MapVersion, &GameMain::OnStartCompleteServer);
   isRecvLevelFailBonus = false;
+  // Already behind the banner: the board must not be judged dead, nor touched, before its parts have moved.
+  isFirstBoardSetting = true;
   AppEventManager::m_TempBox.InitGamePlay();
 
   if (IsMode(GoalTarget::Marzipath)) GameEffectCamera->SetOrthographicSize(kRoadViewHeight / 2);

@@ -26,7 +26,8 @@ void GameMain::Awake() {
   UIGameCamera = Require<Camera>("UICamera");
   eventTimeOnController_ = std::make_shared<EventTimeOnController>();
 
-  PlayerDataManager::Instance()._getCollectCnt = 0;
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player._getCollectCnt = player._adContinueCnt = 0;
   CurrentLevelCache::CoinMoveCount = 0;
   CurrentLevelCache::ADMoveCount = 0;
   UIManager::Instance().SetEventSystem(true);
@@ -54,7 +55,8 @@ Routine GameMain::WaitStill() {
 }
 
 bool GameMain::IsAtRest() const {
-  return CanIWait() && isTurnResultEnd && !isLockDrop && !isConnectedMarzipath && flyingWingCount == 0;
+  return CanIWait() && isTurnResultEnd && !isFirstBoardSetting && !isLockDrop && !isConnectedMarzipath &&
+         flyingWingCount == 0;
 }
 
 void GameMain::PlaySoundBlockRemove() {
@@ -78,6 +80,7 @@ void GameMain::Reset() {
   game.isPlaying = game.isTurnResultEnd = game.firstChipGeneration = true;
   game.isGameResult = game.isBonusTime = game.outOfGame = game.isWinReported_ = false;
   game.PauseControl = game.reachedTheTarget = game.IsUseBooster = false;
+  game.canMakeChocolateJail = false;  // The pastry bags sit out the opening step.
   game.currentTurn = VSTurn::Player;
   game.countOfEachTargetCount = game.countOfEachTargetCountPreValue = {};
   game.UsedBoosterCount = {};

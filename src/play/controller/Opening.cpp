@@ -99,7 +99,6 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
 }
 
 Routine GameMain::firstDyanmicBoard(float delayTime) {
-  isFirstBoardSetting = true;
   co_await NextFrame();
   co_await waitDynamicBoard(true, delayTime);
 

@@ -49,7 +49,9 @@ Routine GameMain::MarzipathRoutine() {
     if (!isConnectedMarzipath) {
       isChecked_.Fill(false);
       const MapBoardData& board = *BoardManager::main->boardData;
-      isConnectedMarzipath = CheckMarzipath(board.gateEnterX, board.gateEnterY) || RemainCheckMarzipath();
+      const bool reachesExit = CheckMarzipath(board.gateEnterX, board.gateEnterY) || RemainCheckMarzipath();
+      // Past the last board's exit the road leads nowhere, and the player goes on with the goals that are left.
+      isConnectedMarzipath = reachesExit && BoardManager::main->CurrentMapIndex < MapData::main->SubMapCount();
     }
     CheckRemainSlotHaveToFillMilk();
     co_await NextFrame();

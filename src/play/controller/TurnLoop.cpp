@@ -203,6 +203,7 @@ void GameMain::AddExtraMoves() {
 }
 
 void GameMain::DoGameContinue() {
+  if (outOfGame) return;  // The player has quit while the moves were flying in.
   PlayGameBGM();
   Continue();
 }

@@ -47,9 +47,10 @@ void ControlAssistant::Update() {
 
 bool ControlAssistant::AcceptsInput() {
   const Ref<GameMain> game = GameMain::main;
-  return game && game->isPlaying && !game->PauseControl && game->CanIWait() && game->isTurnResultEnd &&
-         !game->isConnectedMarzipath && !game->isGameResult && game->moveCount != 0 && !game->IsGameSuccess(true) &&
-         !game->canBombCandyFactory && !PopupManager::Instance().CurrentPopup && Slot::isFirstJellyComplete;
+  return game && game->isPlaying && !game->isFirstBoardSetting && !game->PauseControl && game->CanIWait() &&
+         game->isTurnResultEnd && !game->isConnectedMarzipath && !game->isGameResult && game->moveCount != 0 &&
+         !game->IsGameSuccess(true) && !game->canBombCandyFactory && !PopupManager::Instance().CurrentPopup &&
+         Slot::isFirstJellyComplete;
 }
 
 Ref<Slot> ControlAssistant::GetSlotFromTouch() const {
