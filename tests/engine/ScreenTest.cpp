@@ -136,6 +136,12 @@ TEST_F(Widgets, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
     EXPECT_THAT(text->ShownSize().x, testing::AllOf(testing::Gt(120), testing::Le(200))) << content;
     EXPECT_LE(text->ShownSize().y, 90) << content;
   }
+
+  text->object()->SetSize({220, 400});
+  text->SetText("あ\nあ");
+  const float twoLines = text->ShownSize().y;
+  text->SetText("ああああああ\nあ");
+  EXPECT_LE(text->ShownSize().y, twoLines) << "a line that is a little too long shrinks, and leaves no stray letter";
 }
 
 TEST_F(Widgets, DrawingFollowsDepthLayerClipOpacityAndFill) {

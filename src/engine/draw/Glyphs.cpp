@@ -19,6 +19,9 @@ constexpr std::array kPictureSizes{14, 18, 24, 32, 44, 60, 84, 120};
 // In the order of Font.
 constexpr std::array kFiles{"Quicksand-Bold.ttf", "NanumSquareRoundB.ttf", "DroidSansFallbackFull.ttf"};
 
+// The Japanese face has no bold cut, so its strokes are widened by this share of the font size.
+constexpr float kThickening = 0.03f;
+
 struct Character {
   int face;
   float advance;
@@ -43,6 +46,8 @@ class FontSet {
     if (!isNew) return place->second;
     auto bitmap =
         Bitmap::Take(TTF_RenderGlyph32_Blended(Open(character.face, size, outline), code, {255, 255, 255, 255}));
+    if (bitmap && character.face == static_cast<int>(Font::Japanese))
+      Thicken(*bitmap, kThickening * static_cast<float>(size));
     if (bitmap) bitmap = Ink(*bitmap);
     if (!bitmap) return place->second;
     const Vec2 reach = Vec2(bitmap->width, bitmap->height) / (2.0f * static_cast<float>(size));
@@ -50,6 +55,21 @@ class FontSet {
   }
 
  private:
+  // Smears the ink to the right and down.
+  static void Thicken(Bitmap& line, float pixels) {
+    for (; pixels > 0; --pixels) {
+      const float share = std::min(pixels, 1.0f);
+      for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+        for (int y = line.height - 1; y >= step.y; --y) {
+          for (int x = line.width - 1; x >= step.x; --x) {
+            const int own = line.At(x, y)[3], before = line.At(x - step.x, y - step.y)[3];
+            line.At(x, y)[3] = static_cast<std::uint8_t>(own + std::lround(share * std::max(before - own, 0)));
+          }
+        }
+      }
+    }
+  }
+
   // The inked part in white, with a clear pixel around it.
   static std::optional<Bitmap> Ink(const Bitmap& line) {
     glm::ivec2 low(line.width, line.height), high(-1);

@@ -11,13 +11,15 @@ namespace {
 constexpr float kLineHeight = 1.16f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.3f;
+// A text with line breaks of its own shrinks this far before it takes further ones.
+constexpr float kOwnLinesShare = 0.8f;
 
 // Japanese and Chinese have no spaces, and break between any two characters but before these.
 bool MayBreakBetween(char32_t before, char32_t after) {
   const auto unspaced = [](char32_t code) { return (code >= 0x3000 && code < 0xa000) || code >= 0xff00; };
   if (before == ' ') return true;
   return (unspaced(before) || unspaced(after)) &&
-         std::u32string_view(U" 、。！？ー」）っゃゅょッャュョ!?").find(after) == std::u32string_view::npos;
+         std::u32string_view(U" 、。！？ー」）っゃゅょッャュョァィゥェォ!?").find(after) == std::u32string_view::npos;
 }
 
 }  // namespace
@@ -51,6 +53,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
   }
   constexpr float kEndless = std::numeric_limits<float>::max();
   const Vec2 limit(box.x > 0 ? box.x : kEndless, box.y > 0 ? box.y : kEndless);
+  if (style.fit && text.find('\n') != std::string_view::npos) {
+    Break(kEndless);
+    const float share = (limit.x - 1) / std::max(Size().x, 1.0f);
+    if (share < 1 && share >= kOwnLinesShare) fontSize *= share;
+  }
   while (true) {
     const bool wordsAreWhole = Break(style.wrap && box.x > 0 ? box.x / fontSize : kEndless);
     const bool fits = wordsAreWhole && Size().x <= limit.x && Size().y <= limit.y;
