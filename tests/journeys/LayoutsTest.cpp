@@ -61,7 +61,8 @@ TEST_F(ShippedLayouts, EveryTextAndPictureThatTheCodeSpellsOutExists) {
   for (const auto table : {TextTable::kCommon, TextTable::kGame}) texts.Load(table, Language::English);
   for (const auto& key : NamedInSources("Localized(", R"re(Localized\("(\w+)")re")) EXPECT_TRUE(texts.Find(key)) << key;
 
-  for (const auto& name : NamedInSources("/", R"re("((?:ads|board|events|fx|goals|hud|items|lobby|play|shop|tiles|ui)/\w*[^_\W])")re"))
+  for (const auto& name :
+       NamedInSources("/", R"re("((?:ads|board|events|fx|goals|hud|items|lobby|play|shop|tiles|ui)/\w*[^_\W])")re"))
     EXPECT_TRUE(Sprite::Find(name)) << name;
 }
 
