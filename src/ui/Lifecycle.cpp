@@ -69,8 +69,11 @@ void UIManager::OnPause() {
   AppEventManager::m_TempBox.remotePushAs = SessionStartedAs::Resumed;
   appPauseLastTime = Clock::UtcNow();
   IsAppPause = true;
-  LocalPush::DeleteAllNotification();
+  RegisterLocalNotification();
 }
+
+// The game schedules none of its own, so this leaves only the clearing.
+void UIManager::RegisterLocalNotification() { LocalPush::DeleteAllNotification(); }
 
 void UIManager::OnResume() {
   const TimeSpan away = Clock::UtcNow() - appPauseLastTime;

@@ -30,6 +30,7 @@ TweeningPopupObject ParseStaged(const Behaviour& popup, const Properties& proper
 }  // namespace
 
 void Popup::Configure(const Properties& properties) {
+  properties.Read("DoBackBlur", DoBackBlur);
   properties.Read("UseClosingByBlocker", UseClosingByBlocker);
   properties.Read("DontDestroy", DontDestroy);
   properties.Read("ShowOpenCloseTweenEffect", ShowOpenCloseTweenEffect);

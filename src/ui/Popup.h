@@ -50,6 +50,7 @@ struct PopupLayout {
 // are set.
 class Popup : public InjectableBehaviour {
  public:
+  bool DoBackBlur = true;  // Recorded only: the blocker dims and does not blur.
   bool UseClosingByBlocker = true;
   bool DontDestroy = false;              // Closing only hides it.
   bool ShowOpenCloseTweenEffect = true;  // The window itself zooms in.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/PopupList.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/UITweenList.h"
@@ -10,7 +11,7 @@ namespace Fizzgrove {
 namespace {
 
 bool HasTemplateElseLog(PopupType type) {
-  if (Layouts::HasTemplate(ToString(type))) return true;
+  if (!PopupList::GetPopup(type).empty()) return true;
   Log::Error("The popup {} has no template.", ToString(type));
   return false;
 }
@@ -34,7 +35,7 @@ void PopupManager::Awake() {
 Ref<Popup> PopupManager::Open(PopupType type, const PopupOptions& options) {
   if (IsCurrent(type)) return CurrentPopup;
   if (closingAll_ || !HasTemplateElseLog(type)) return {};
-  const Ref<SceneObject> window = Instantiate(ToString(type), ParentPopupGroup);
+  const Ref<SceneObject> window = Instantiate(PopupList::GetPopup(type), ParentPopupGroup);
   const Ref<Popup> popup = window->Get<Popup>();
   if (!popup) {
     Destroy(window);

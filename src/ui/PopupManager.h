@@ -22,6 +22,7 @@ struct PopupOptions {
   Action<> actionNegativeEvent = {};
   bool holdEventOK = false;
   bool holdEventNegative = false;
+  bool isReserve = false;           // Kept with a waiting request; it changes nothing.
   bool enableOverlapPopup = false;  // The blocker also dims the popups below it.
   bool disableBackKey = false;
   bool enableBlocking = true;
@@ -45,6 +46,7 @@ class PopupManager : public SingletonBehaviour<PopupManager> {
   Ref<Camera> PopupCamera;
   Ref<SceneObject> ParentPopupGroup;
   std::string PrefabCombinationBG;
+  float blurFadeInTime = 1.5f, blurFadeOutTime = 1.5f;  // Recorded only, like Popup::DoBackBlur.
 
   // Opens it at once, on top. The kind that is on top already is answered as it is; one without a template is logged
   // and gives nothing.

@@ -36,6 +36,7 @@ class UIManager : public SingletonBehaviour<UIManager> {
   bool IsInit = false;
   bool IsAppPause = false;
   bool IsModalLoading = false;
+  bool IsSoonUpdatedApp = false;
   bool refreshLobby = false;          // A data reload that finds new levels loads the lobby anew.
   bool shakeSelectedBooster = false;  // A booster's icon is shaking as a hint.
 
@@ -104,6 +105,7 @@ class UIManager : public SingletonBehaviour<UIManager> {
  private:
   Routine StartUp();
   void UpdateStoreVersionCheck();
+  static void RegisterLocalNotification();
   void OnPause();
   void OnResume();
   void OnBackKey();
@@ -117,6 +119,7 @@ class UIManager : public SingletonBehaviour<UIManager> {
   Ref<EventSystem> currentEventSystem;  // What DisableEventSystem switched off.
   Ref<EventSystem> coinEventSystem_;    // What the running coin flights switched off.
   int coinEffectNum = 0;
+  std::map<int, int> localPushDic;
   DateTime appPauseLastTime = Clock::Now();
   ScreenOrientation CurrentOrientationLandscapeOrPortrait = ScreenOrientation::Unknown;
 };

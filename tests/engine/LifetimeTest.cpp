@@ -19,7 +19,10 @@ class Probe : public Behaviour {
   void OnEnable() override { Note("enable"); }
   void Start() override { Note("start" + setting); }
   void OnDisable() override { Note("disable"); }
-  void OnDestroy() override { Note("destroy"); }
+  void OnDestroy() override {
+    Note("destroy");
+    lastWish();
+  }
   void OnSpawned() override { Note("spawned"); }
   void OnDespawned() override { Note("despawned"); }
   void Ping() { Note("ping"); }
@@ -44,6 +47,7 @@ class Probe : public Behaviour {
   }
 
   std::string setting;
+  Action<> lastWish;
 };
 
 class FirstProbe : public Probe {
@@ -136,6 +140,18 @@ TEST_F(Lifetime, DespawningEndsOwnRoutinesForGoodButNotLevelRoutines) {
                                  "A finished its step", "A woke", "A let go"));
   EXPECT_TRUE(pool->IsSpawned(first)) << "The timed despawn was cancelled";
   EXPECT_EQ(first->Position(), Vec2(0));
+}
+
+TEST_F(Lifetime, ADestroyHookCanReturnAChildToItsPoolUnharmed) {
+  const auto pool = Instantiate<Pool>("TestPool");
+  for (const bool byItself : {false, true}) {
+    const auto parent = Started("A");
+    const auto child = pool->Spawn("B", parent->object());
+    (byItself ? child->Get<Probe>() : parent)->lastWish = {pool, [=] { pool->Despawn(child); }};
+    Destroy(parent->object());
+    EXPECT_EQ(static_cast<bool>(child), !byItself);  // In its own hook it is too late.
+    EXPECT_TRUE(pool->Spawn("B")->Get<Probe>()->IsActiveAndEnabled());
+  }
 }
 
 TEST_F(Lifetime, AwaitingAMethodOfADestroyedObjectResumesTheCaller) {

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <semaphore>
 #include <thread>
 
+#include "engine/io/ComposedFiles.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -55,6 +57,30 @@ TEST_F(Storage, ADamagedPreferenceFileGivesWayToTheLastGoodOne) {
   EXPECT_TRUE(exists(dataDir.Path() / "preferences.damaged"));
 }
 
+TEST_F(Storage, APreferenceFileThatCannotBeReadIsKeptAndSavingGoesOn) {
+  create_directories(dataDir.Path() / "preferences/unreadable");
+  Prefs::Open(dataDir.Path());
+  EXPECT_TRUE(exists(dataDir.Path() / "preferences.damaged/unreadable"));
+  Prefs::Plain().SetInt("count", 1);
+  EXPECT_TRUE(Prefs::Commit());
+}
+
+TEST_F(Storage, TheWriterKeepsItsOrderAndOutlivesAFailure) {
+  const auto index = dataDir.Path() / "index", picture = dataDir.Path() / "picture";
+  std::binary_semaphore allQueued(0);
+  Files::ComposeLater(dataDir.Path() / "broken", [&]() -> std::string {
+    allQueued.acquire();
+    throw std::runtime_error("no content");
+  });
+  Files::WriteLater(index, "nothing");
+  Files::WriteLater(picture, "pixels");
+  Files::ComposeLater(index, [picture] { return Files::Read(picture).value_or("too early"); });
+  allQueued.release();
+  EXPECT_TRUE(Files::Flush(index));
+  EXPECT_EQ(Files::Read(index), "pixels");
+  EXPECT_TRUE(Logged("no content"));
+}
+
 TEST_F(Storage, ASecondGameOnTheSameFolderIsRefused) {
   const auto config = game.options.ToConfig();
   game.Prepare();
@@ -87,9 +113,10 @@ TEST(JsonRecords, ReadLenientlyAndWriteInFieldOrder) {
   const auto record = Json::Parse<Record>(R"({"lists": {"2": ["a", 5]}, "price": "0.99", "id": null, "other": 1})");
   EXPECT_EQ(Json::Write(record.value()), R"({"id":7,"price":0.99,"lists":{"2":["a","5"]}})");
   EXPECT_EQ(Json::Parse<Record>(R"({"id": 1e99})")->id, 7);
+  EXPECT_TRUE(Json::Parse<Record>(Json::Write(Record{.note = "\\\"" + std::string(100, '[')})));
   for (const std::string& bad :
        {std::string("{"), std::string("null"), std::string(R"({"id": []})"), std::string(R"({"lists": {"x": []}})"),
-        std::string(100'000, '[') + std::string(100'000, ']')}) {
+        R"({"deep":)" + std::string(500'000, '[') + std::string(500'000, ']') + R"(,"id":1,"price":2})"}) {
     EXPECT_FALSE(Json::Parse<Record>(bad));
   }
 }

@@ -1,6 +1,8 @@
 #include "StageTest.h"
 #include "ui/UIOverlayEffectManager.h"
+#include "ui/popups/UITweenList.h"
 #include "ui/widgets/CPanel.h"
+#include "ui/widgets/TweenLoopRestarter.h"
 #include "ui/widgets/UIServer.h"
 
 namespace Fizzgrove {
@@ -65,6 +67,29 @@ TEST_F(StageTest, TheCelebrationLayerStaysUntilItsLastEffectEnds) {
   EXPECT_TRUE(overlay.object()->ActiveSelf());
   game.Wait(1.5f);
   EXPECT_FALSE(overlay.object()->ActiveSelf());
+}
+
+using Fittings = StageTest;
+
+TEST_F(Fittings, LayoutTweensWaitForTheirPopupAndRestartAtTheirInterval) {
+  Layouts::Define(
+      R"(<layouts><object name="PopupGacha" behaviour="Popup UITweenList" tweenOpen="Opening" tweenClose="Closing">
+      <repeat each="Opening Closing Looping"><object name="{i}">
+        <with behaviour="TweenProperty" property="Opacity" from="0" to="1" duration=".2"/>
+      </object></repeat>
+    </object></layouts>)");
+  const Ref<Popup> popup = Popups().Open(PopupType::PopupGacha);
+  popup->Require("Looping")->Add<TweenLoopRestarter>()->delay = 1;
+  const auto opacity = [popup](std::string_view name) { return popup->Require(name)->Opacity(); };
+  game.Wait(0.5f);
+  EXPECT_EQ(opacity("Opening"), 1);
+  EXPECT_EQ(opacity("Closing"), 0);
+  EXPECT_EQ(opacity("Looping"), 1);
+
+  popup->object()->Add<UITweenListPlayer>()->PlayTweenListClose();
+  game.Wait(0.6f);
+  EXPECT_EQ(opacity("Closing"), 1);
+  EXPECT_LT(opacity("Looping"), 0.7f);
 }
 
 }  // namespace

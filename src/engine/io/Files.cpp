@@ -69,12 +69,9 @@ class Writer {
 
   void Add(const fs::path& file, std::function<std::string()> content, const fs::path& backup) {
     std::unique_lock lock(lock_);
-    const auto waiting = std::ranges::find(jobs_, file, &Job::file);
-    if (waiting != jobs_.end()) {
-      waiting->content = std::move(content);
-    } else {
-      jobs_.push_back({file, std::move(content), backup});
-    }
+    // The newer content queues anew, so that it never reaches the disk before what was asked for earlier.
+    std::erase_if(jobs_, [&file](const Job& waiting) { return waiting.file == file; });
+    jobs_.push_back({file, std::move(content), backup});
     changed_.notify_all();
     LogProblems(lock);
   }
@@ -100,6 +97,14 @@ class Writer {
     for (const auto& problem : problems) Log::Error(problem);
   }
 
+  static std::string Carry(const Job& job) {
+    try {
+      return Replace(job.file, job.content(), job.backup);
+    } catch (const std::exception& error) {
+      return fmt::format("Cannot write {}: {}", job.file.string(), error.what());
+    }
+  }
+
   void Work() {
     std::unique_lock lock(lock_);
     while (true) {
@@ -108,7 +113,7 @@ class Writer {
       jobs_.pop_front();
       busy_ = true;
       lock.unlock();
-      const std::string problem = Replace(job.file, job.content(), job.backup);
+      const std::string problem = Carry(job);
       lock.lock();
       busy_ = false;
       if (problem.empty()) {

@@ -75,6 +75,7 @@ struct HttpTransfer::State {
     curl = curl_easy_init();
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);  // Ending a transfer does not wait for a name look-up that hangs.
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, loopback ? "http,https" : "https");

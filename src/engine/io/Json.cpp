@@ -37,11 +37,17 @@ void CarryNumber(Node& node, bool reading, Number& value) {
   node = value;
 }
 
-// Copying and writing a value recurse, so a hostile depth is refused.
-bool IsTooDeep(const Node& node, int depth = 0) {
-  if (!node.is_structured()) return false;
-  return depth > kMaxDepth ||
-         std::any_of(node.begin(), node.end(), [depth](const Node& child) { return IsTooDeep(child, depth + 1); });
+// Copying a value recurses, and parsing copies, so a hostile depth is refused before the text is parsed.
+bool IsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t at = 0; at < text.size() && depth <= kMaxDepth; ++at) {
+    const char letter = text[at];
+    if (letter == '\\') ++at;
+    if (letter == '"') quoted = !quoted;
+    if (!quoted) depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
+  }
+  return depth > kMaxDepth;
 }
 
 std::string Dump(const Node& node, int indent = -1) {
@@ -121,9 +127,9 @@ void JsonFields::ForEachMember(const std::function<void(const std::string&, Json
 }
 
 bool JsonFields::Read(std::string_view text, const Visit& visit) {
+  if (IsTooDeep(text)) return false;
   try {
     Node root = Node::parse(text);
-    if (IsTooDeep(root)) return false;
     JsonFields json(root, true);
     visit(json);
     return !root.is_null();

@@ -106,15 +106,15 @@ PrefSpace& Prefs::Protected() { return Forever<Store>().protectedSpace; }
 void Prefs::Open(const std::filesystem::path& folder) {
   Store& store = Forever<Store>() = {.file = folder / "preferences", .backup = folder / "preferences.previous"};
   for (const auto& file : {store.file, store.backup}) {
-    const auto text = Files::Read(file);
-    if (!text) continue;
-    if (auto spaces = ReadSpaces(*text)) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) continue;
+    // One that cannot be read is set aside too, or the next saves would replace it.
+    if (auto spaces = ReadSpaces(Files::Read(file).value_or(""))) {
       std::tie(store.plain.values_, store.protectedSpace.values_) = std::move(*spaces);
       return;
     }
     const auto aside = std::filesystem::path(file).concat(".damaged");
     Log::Error("{} is damaged and has been set aside as {}", file.string(), aside.filename().string());
-    std::error_code ignored;
     std::filesystem::rename(file, aside, ignored);
   }
 }

@@ -137,7 +137,12 @@ void Lifecycle::Retire(Behaviour& behaviour) {
 void Lifecycle::Destroy(SceneObject& root) {
   if (std::exchange(root.dying_, true)) return;
   Refresh(root);
-  for (Behaviour* behaviour : BehavioursOf(root)) RunDestroyHooks(*behaviour);
+  for (Behaviour* behaviour : BehavioursOf(root)) {
+    // A hook may take a descendant out, as a despawn does, but not one whose own destroy hooks have begun.
+    if (!behaviour->object_->IsInside(root)) continue;
+    behaviour->object_->dying_ = true;
+    RunDestroyHooks(*behaviour);
+  }
   for (Behaviour* behaviour : BehavioursOf(root)) Retire(*behaviour);
   if (!root.IsAlive()) return;  // A hook has destroyed an ancestor.
   std::erase(root.Siblings(), &root);

@@ -4,11 +4,23 @@
 #include <unordered_map>
 #include <utility>
 
+#include "frame/Singleton.h"
+
 namespace Fizzgrove {
+
+// Hashes and compares keys as the plain numbers that they are.
+class IntKeyComparer : public Singleton<IntKeyComparer> {
+ public:
+  static bool Equals(int x, int y) { return x == y; }
+  static int GetHashCode(int x) { return x; }
+
+  bool operator()(int x, int y) const { return Equals(x, y); }
+  std::size_t operator()(int x) const { return GetHashCode(x); }
+};
 
 // A table keyed by the values of an enumeration.
 template <class T>
-class DictEnumKeyGenericVal : public std::unordered_map<int, T> {
+class DictEnumKeyGenericVal : public std::unordered_map<int, T, IntKeyComparer, IntKeyComparer> {
  public:
   struct Entry {
     Entry(auto key, T value) : key(static_cast<int>(key)), value(std::move(value)) {}

@@ -1,5 +1,6 @@
 #include "tools/scenes/SceneLevelTestTool.h"
 
+#include "frame/Utils.h"
 #include "net/GameDataLoadManager.h"
 #include "net/NetworkManager.h"
 #include "ui/UIManager.h"
@@ -31,7 +32,7 @@ void SceneLevelTestToolStart::OnValueChangedInputTimeScale(const std::string& te
 
 void SceneLevelTestToolStart::OnPressTestStart() {
   if (TestStartLevel <= 0 || TestEndLevel < TestStartLevel || TestTimeScale <= 0) return;
-  TestStartUnixTime = static_cast<float>(Clock::UtcNow().UnixSeconds());
+  TestStartUnixTime = Utils::ConvertToTimestampDouble(Clock::UtcNow());
   StartRoutine(LoadData());
 }
 

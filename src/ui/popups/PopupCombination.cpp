@@ -23,6 +23,7 @@ void PopupCombination::Configure(const Properties& properties) {
   properties.Read("keyTextDesc", keyTextDesc);
   properties.Read("strTitle", strTitle);
   properties.Read("strDesc", strDesc);
+  properties.Read("showBGImage", showBGImage);
   properties.Read("showCloseButton", showCloseButton);
 }
 

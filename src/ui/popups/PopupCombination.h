@@ -13,6 +13,7 @@ class PopupCombination : public Popup {
  public:
   std::string keyTextTitle, keyTextDesc, strTitle, strDesc;
   bool showCloseButton = true;
+  bool showBGImage = false;  // Recorded only: the background is always shown.
 
   void Configure(const Properties& properties) override;
   void Awake() override;
