@@ -163,13 +163,6 @@ TEST_F(TurnTest, ARoadLeadsToTheNextBoardAndItsFriends) {
   EXPECT_FALSE(game.Sees("Goals/Check"));
 }
 
-TEST_F(TurnTest, PlayGoesOnWhenTheLastRoadIsCompleteButAGoalIsNot) {
-  Start({{{.rows = {"N1 N1 N2 N1"}, .road = "00:30"}}, "N1:3", 5, GoalTarget::Marzipath});
-  game.Wait(3);
-  EXPECT_TRUE(BoardManager::main->GetSlot(3, 0)->IsFilledSweet);
-  EXPECT_EQ(bot.Play(), Bot::Result::Won);
-}
-
 TEST_F(TurnTest, ABoardIsNotJudgedDeadBeforeItsPartsHaveMoved) {
   Start({.boards = {{.rows = {"N1 N1 _ _ _ _ N2 N1"}, .moving = "6020:21"}}, .hasSpareMove = false});
   EXPECT_FALSE(Level().isGameResult);

@@ -49,9 +49,7 @@ Routine GameMain::MarzipathRoutine() {
     if (!isConnectedMarzipath) {
       isChecked_.Fill(false);
       const MapBoardData& board = *BoardManager::main->boardData;
-      const bool reachesExit = CheckMarzipath(board.gateEnterX, board.gateEnterY) || RemainCheckMarzipath();
-      // Past the last board's exit the road leads nowhere, and the player goes on with the goals that are left.
-      isConnectedMarzipath = reachesExit && BoardManager::main->CurrentMapIndex < MapData::main->SubMapCount();
+      isConnectedMarzipath = CheckMarzipath(board.gateEnterX, board.gateEnterY) || RemainCheckMarzipath();
     }
     CheckRemainSlotHaveToFillMilk();
     co_await NextFrame();
