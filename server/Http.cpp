@@ -45,9 +45,17 @@ int Request::Int(const std::string& field) const {
 }
 
 Json Request::JsonBody() const {
-  Json value = Json::parse(body, nullptr, false);
+  Json value = ParseBody(body);
   if (value.is_discarded()) throw Refusal("the body is not JSON");
   return value;
+}
+
+Json ParseBody(const std::string& text) {
+  constexpr int kMaxDepth = 64;
+  bool tooDeep = false;
+  const auto keep = [&tooDeep](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > kMaxDepth); };
+  Json value = Json::parse(text, keep, false);
+  return tooDeep ? Json(Json::value_t::discarded) : value;
 }
 
 Reply JsonReply(const Json& value) { return {value.dump(), "application/json"}; }

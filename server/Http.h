@@ -41,6 +41,8 @@ struct Reply {
   int status = 200;
 };
 
+// A discarded value for a text that is not JSON, or is nested so deeply that copying it would overflow the stack.
+Json ParseBody(const std::string& text);
 Reply JsonReply(const Json& value);
 
 // The routes of all services, and the folders they work in. Handlers run one at a time.

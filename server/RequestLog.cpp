@@ -35,7 +35,7 @@ void LogRequest(const std::filesystem::path& file, const Request& request) {
       {"method", request.method}, {"path", request.path}, {"fields", request.fields}, {"headers", request.headers}};
   if (!request.body.empty()) {
     // Secrets cannot be found in a body of unknown form, so only its size is kept.
-    const Json body = Json::parse(request.body, nullptr, false);
+    const Json body = ParseBody(request.body);
     entry["body"] = body.is_discarded() ? Json(std::to_string(request.body.size()) + " bytes") : body;
   }
   MaskSecrets(entry);
