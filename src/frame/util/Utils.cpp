@@ -44,7 +44,7 @@ int GetRescueGingerManSizeHeight(RescueGingerManSize size) { return CellsOf(size
 std::string GetCurrencyNumberString(double number) {
   const double whole = std::round(number);
   std::string digits = fmt::format("{:.0f}", std::abs(whole));
-  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, 1, ',');
   return whole < 0 ? "-" + digits : digits;
 }
 
