@@ -21,7 +21,8 @@ refuses() {
 }
 
 eventually() {
-  for _ in $(seq 300); do
+  local deadline=$((SECONDS + 60))
+  while ((SECONDS < deadline)); do
     "$@" && return
     sleep 0.2
   done
@@ -42,9 +43,8 @@ refuses "--no-such" "$bin/fizzgrove" --no-such
 refuses "missing.json" "$bin/fizzgrove" --data-dir "$work/data" --settings "$work/missing.json"
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$bin/fizzgrove" --data-dir "$work/data"
 
-# The driver tells where things are, and has seen off today's lobby popups for this player.
+# The driver tells where things are.
 now=$(date -u +%FT%TZ)
-printf 'lobby\n' | drive --data-dir "$work/data" --now "$now"
 mapfile -t place < <(printf '%s\n' lobby 'where LEVEL 1' 'press LEVEL 1' 'wait 2' 'where PopupGameStart/Play' 'press PopupGameStart/Play' \
   'until PopupLiteTutorial' 'wait 2' 'where PopupLiteTutorial/OK' 'where BoosterHammer' autoplay 'until PopupGameClearNew' 'wait 4' \
   'where PopupGameClearNew/Close' | drive --now "$now" | grep '^[0-9]')
@@ -62,8 +62,12 @@ xdotool windowsize "$window" 360 640
 eventually received get_user_notice
 
 # shellcheck disable=SC2086
-start_level() { click ${place[0]} && sleep 1.5 && click ${place[1]} && sleep 1.5 && received game_start "$1"; }
-shot lobby
+start_level() {
+  # A click beside a popup of the lobby closes it.
+  for _ in 1 2 3 4; do click 3 1000 && sleep 1; done
+  shot lobby
+  click ${place[0]} && sleep 1.5 && click ${place[1]} && sleep 3 && received game_start "$1"
+}
 eventually start_level 1
 sleep 5
 click ${place[2]} && sleep 1
@@ -71,7 +75,7 @@ shot level
 click ${place[3]} && sleep 1 && click 360 640 && sleep 3
 
 # It cannot see the board, so it tries its way across it, by swipes and by pairs of taps, until the level ends.
-for try in $(seq 1500); do
+for try in $(seq 600); do
   received game_end && break
   x=$((132 + try % 7 * 76)) y=$((400 + try / 7 % 7 * 76))
   if ((try % 2)); then swipe $x $y $((x + 76)) $y; else click $x $y && click $x $((y + 76)); fi
