@@ -1,7 +1,6 @@
-# Adds every source below the calling folder (or its given subfolder) to a target.
-# Each subfolder is compiled as one unit: a file costs two
-# seconds before its first line, for the templates that the engine's headers use. Private names must therefore differ
-# within a subfolder.
+# Adds every source below the calling folder, or below its given subfolder, to a target. Each subfolder is compiled as one
+# unit: a file costs two seconds before its first line, for the templates that the engine's headers use. Private names
+# must therefore differ within a subfolder.
 function(fizzgrove_add_folder target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARGN}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/(main\\.cpp$|programs/)")

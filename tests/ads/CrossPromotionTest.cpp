@@ -7,7 +7,13 @@
 namespace Fizzgrove {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Pair;
+using testing::SizeIs;
+using testing::ContainsRegex;
 using Kestrel::CrossPromotion::CrossPromotionSdk;
 using PromotedType = Kestrel::CrossPromotion::AdType;
 

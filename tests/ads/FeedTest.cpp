@@ -11,7 +11,14 @@
 namespace Fizzgrove {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
 
 class FeedTest : public AdsTest {
  protected:

@@ -6,7 +6,6 @@
 namespace Fizzgrove {
 namespace {
 
-using enum DailyQuestType;
 using QuestRow = PacketDataDailyQuest_QuestElement;
 using QuestState = DailyQuestManager::QuestState;
 
@@ -26,8 +25,8 @@ class DailyQuestTest : public EventsTest {
   void Load(std::vector<QuestRow> rows) { quests->LoadData({2, std::move(rows), {{1, 1, 20}, {2, 8, 1}}}); }
 
   void Deal() {
-    Load({Row(1, PopRedCandy, 3), Row(2, UseInGameItemSpoon, 1), Row(3, WatchAdsRewardAds, 9), Row(4, ClearLevel, 1),
-          Row(5, MakeBlockRainbow, 99)});
+    Load({Row(1, DailyQuestType::PopRedCandy, 3), Row(2, DailyQuestType::UseInGameItemSpoon, 1), Row(3, DailyQuestType::WatchAdsRewardAds, 9), Row(4, DailyQuestType::ClearLevel, 1),
+          Row(5, DailyQuestType::MakeBlockRainbow, 99)});
     quests->CheckIsDailyChangeTimeIsFinished(true);
   }
 
@@ -58,16 +57,16 @@ TEST_F(DailyQuestTest, EveryDefaultQuestHasItsTextAndPictureAndEveryCategoryIsDe
 
 TEST_F(DailyQuestTest, TheDrawLeavesOutQuestsThatCannotBeFinished) {
   EnterLobby(kPlainDay, 1);
-  Load({Row(1, PopRedCandy, 1, 0), Row(1, CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5),
-        Row(1, HardModeReward, 1, 5), Row(1, ClearLevel, 1, 5)});
+  Load({Row(1, DailyQuestType::PopRedCandy, 1, 0), Row(1, DailyQuestType::CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5),
+        Row(1, DailyQuestType::HardModeReward, 1, 5), Row(1, DailyQuestType::ClearLevel, 1, 5)});
   const auto drawn = [this] {
     std::set<DailyQuestType> types;
     for (int draw = 0; draw < 200; ++draw) types.insert(quests->PickDailyQuest(1)->questType);
     return types;
   };
-  EXPECT_EQ(drawn(), std::set({PopRedCandy, HardModeReward, ClearLevel}));
+  EXPECT_EQ(drawn(), std::set({DailyQuestType::PopRedCandy, DailyQuestType::HardModeReward, DailyQuestType::ClearLevel}));
   Player().AllLevelCleared = true;
-  EXPECT_EQ(drawn(), std::set({PopRedCandy, ClearLevel}));
+  EXPECT_EQ(drawn(), std::set({DailyQuestType::PopRedCandy, DailyQuestType::ClearLevel}));
   EXPECT_EQ(quests->PickDailyQuest(2), nullptr);
 }
 
@@ -79,7 +78,7 @@ TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
   EXPECT_EQ(quests->GetNumAbleToCompleteQuest(), 2);
 
   AwaitPopup(PopupType::PopupGameClearNew);
-  EXPECT_EQ(game.FindVisible("DailyQuestAlert/Mission")->Get<Image>()->GetSprite()->Name(), QuestIconName(PopRedCandy));
+  EXPECT_EQ(game.FindVisible("DailyQuestAlert/Mission")->Get<Image>()->GetSprite()->Name(), QuestIconName(DailyQuestType::PopRedCandy));
   const int hammers = Stock(ServerItemIndex::BoosterHammer);
   game.Press("DailyQuestAlert/Go");
   game.Press("Quest4/Claim");
@@ -93,7 +92,7 @@ TEST_F(DailyQuestTest, AClaimIsRefusedWhileFivePointsAreHeld) {
   EnterLobby(kPlainDay, 1);
   Deal();
   Hold(5, 0);
-  quests->SetQuestProgressValue(ClearLevel);
+  quests->SetQuestProgressValue(DailyQuestType::ClearLevel);
   OpenList();
   game.Press("Quest4/Claim");
   game.Until("MaxPointToast");
@@ -103,20 +102,20 @@ TEST_F(DailyQuestTest, AClaimIsRefusedWhileFivePointsAreHeld) {
 TEST_F(DailyQuestTest, AChangeEndsForACoinOrAnAdAndTwoADayAreAllowed) {
   EnterLobby(kPlainDay, 1, 1);
   Deal();
-  Load({Row(1, PopBlueCandy, 5), Row(2, UseInGameItemWhisk, 1)});
+  Load({Row(1, DailyQuestType::PopBlueCandy, 5), Row(2, DailyQuestType::UseInGameItemWhisk, 1)});
   OpenList();
   game.Press("Quest1/Change");
   game.Press("Quest2/Change");
   EXPECT_FALSE(game.Sees("Change"));
 
   game.Press("Quest1/ChangeWithCoin");
-  EXPECT_EQ(Quest(1).questType, PopBlueCandy);
+  EXPECT_EQ(Quest(1).questType, DailyQuestType::PopBlueCandy);
   game.Press("Quest2/ChangeWithCoin");
   EXPECT_EQ(TopPopup(), PopupType::PopupShopCoin);
   game.Back();
   game.Press("Quest2/ChangeWithAd");
   WatchAd();
-  EXPECT_EQ(Quest(2).questType, UseInGameItemWhisk);
+  EXPECT_EQ(Quest(2).questType, DailyQuestType::UseInGameItemWhisk);
   EXPECT_EQ(TextOf("Quest3/Gauge/Label"), "1/9");
 }
 
@@ -139,7 +138,7 @@ TEST_F(DailyQuestTest, QuestsAndWaitsSurviveARestartButNotTheDay) {
     EnterLobby(kPlainDay, 1);
     Deal();
     Hold(2, 7);
-    quests->SetQuestProgressValue(ClearLevel);
+    quests->SetQuestProgressValue(DailyQuestType::ClearLevel);
     quests->RequestChangeQuest(Quest(5));
     game.Step();
     Prefs::Commit();

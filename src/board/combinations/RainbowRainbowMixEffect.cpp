@@ -2,8 +2,8 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "board/blocks/CandyFactory.h"
-#include "board/blocks/SpriteDrink.h"
+#include "board/blocks/containers/CandyFactory.h"
+#include "board/blocks/containers/SpriteDrink.h"
 #include "board/spawn/Pooling.h"
 #include "board/spawn/SpawnStringBlock.h"
 #include "board/spawn/SpawnStringEffect.h"

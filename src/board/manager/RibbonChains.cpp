@@ -1,6 +1,6 @@
 // Walks along a chain of ribbon pieces, whose links need not all point the same way.
 #include "board/BoardManager.h"
-#include "board/blocks/Ribbon.h"
+#include "board/blocks/threads/Ribbon.h"
 
 namespace Fizzgrove {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "board/blocks/CandyFactory.h"
-#include "board/blocks/GreenSlimeParent.h"
-#include "board/blocks/PastryBag.h"
+#include "board/blocks/containers/CandyFactory.h"
+#include "board/blocks/creatures/GreenSlimeParent.h"
+#include "board/blocks/creatures/PastryBag.h"
 #include "board/chips/Chip.h"
 #include "frame/SoundSFX.h"
 

@@ -5,8 +5,8 @@
 
 #include "board/BoardManager.h"
 #include "board/blocks/ChocolateJail.h"
-#include "board/blocks/MagicalCrow.h"
-#include "board/blocks/RescueFriend.h"
+#include "board/blocks/creatures/MagicalCrow.h"
+#include "board/blocks/creatures/RescueFriend.h"
 #include "frame/Utils.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"

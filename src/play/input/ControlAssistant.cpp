@@ -1,7 +1,7 @@
 #include "play/input/ControlAssistant.h"
 
 #include "board/AnimationAssistant.h"
-#include "board/blocks/FruitsBox.h"
+#include "board/blocks/containers/FruitsBox.h"
 #include "frame/Utils.h"
 #include "play/GameMain.h"
 #include "play/controller/BoardQueries.h"

@@ -5,7 +5,7 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/blocks/BlockInterface.h"
-#include "board/blocks/FruitsBoxDragEnable.h"
+#include "board/blocks/containers/FruitsBoxDragEnable.h"
 #include "board/chips/Chip.h"
 
 namespace Fizzgrove {

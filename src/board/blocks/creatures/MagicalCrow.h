@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/blocks/Crow.h"
+#include "board/blocks/creatures/Crow.h"
 
 namespace Fizzgrove {
 

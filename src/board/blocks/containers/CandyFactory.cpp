@@ -1,4 +1,4 @@
-#include "board/blocks/CandyFactory.h"
+#include "board/blocks/containers/CandyFactory.h"
 
 #include "board/BoardManager.h"
 #include "board/BusyHold.h"

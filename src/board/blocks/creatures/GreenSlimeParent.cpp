@@ -1,11 +1,11 @@
-#include "board/blocks/GreenSlimeParent.h"
+#include "board/blocks/creatures/GreenSlimeParent.h"
 
 #include <algorithm>
 
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
 #include "board/Slot.h"
-#include "board/blocks/GreenSlimeChild.h"
+#include "board/blocks/creatures/GreenSlimeChild.h"
 #include "board/blocks/PlayHold.h"
 #include "board/spawn/Pooling.h"
 #include "board/spawn/SpawnStringEffect.h"

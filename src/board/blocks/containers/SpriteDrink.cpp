@@ -1,4 +1,4 @@
-#include "board/blocks/SpriteDrink.h"
+#include "board/blocks/containers/SpriteDrink.h"
 
 #include "board/Slot.h"
 #include "play/GameMain.h"

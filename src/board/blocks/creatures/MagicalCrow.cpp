@@ -1,4 +1,4 @@
-#include "board/blocks/MagicalCrow.h"
+#include "board/blocks/creatures/MagicalCrow.h"
 
 #include "board/Slot.h"
 #include "board/chips/Chip.h"

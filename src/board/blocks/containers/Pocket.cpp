@@ -1,4 +1,4 @@
-#include "board/blocks/Pocket.h"
+#include "board/blocks/containers/Pocket.h"
 
 #include <map>
 

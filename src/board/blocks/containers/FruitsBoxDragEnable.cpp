@@ -1,7 +1,7 @@
-#include "board/blocks/FruitsBoxDragEnable.h"
+#include "board/blocks/containers/FruitsBoxDragEnable.h"
 
 #include "board/Slot.h"
-#include "board/blocks/FruitsBox.h"
+#include "board/blocks/containers/FruitsBox.h"
 #include "board/chips/Chip.h"
 
 namespace Fizzgrove {

@@ -1,6 +1,6 @@
-#include "board/blocks/GreenSlimeChild.h"
+#include "board/blocks/creatures/GreenSlimeChild.h"
 
-#include "board/blocks/GreenSlimeParent.h"
+#include "board/blocks/creatures/GreenSlimeParent.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "frame/SoundSFX.h"
 #include "frame/Utils.h"

@@ -1,4 +1,4 @@
-#include "board/blocks/ConnectionObj.h"
+#include "board/blocks/threads/ConnectionObj.h"
 
 #include "board/Slot.h"
 #include "play/GameMain.h"

@@ -1,4 +1,4 @@
-#include "board/blocks/RescueFriend.h"
+#include "board/blocks/creatures/RescueFriend.h"
 
 #include "board/BusyHold.h"
 #include "board/Slot.h"

@@ -1,4 +1,4 @@
-#include "board/blocks/PastryBag.h"
+#include "board/blocks/creatures/PastryBag.h"
 
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"

@@ -1,4 +1,4 @@
-#include "board/blocks/MilkCarton.h"
+#include "board/blocks/containers/MilkCarton.h"
 
 #include "board/BoardManager.h"
 #include "play/GameMain.h"

@@ -1,4 +1,4 @@
-#include "board/blocks/Yarn.h"
+#include "board/blocks/threads/Yarn.h"
 
 #include "board/BusyHold.h"
 #include "board/ContentAssistant.h"

@@ -1,4 +1,4 @@
-#include "board/blocks/Ribbon.h"
+#include "board/blocks/threads/Ribbon.h"
 
 #include "board/BoardManager.h"
 #include "board/BusyHold.h"

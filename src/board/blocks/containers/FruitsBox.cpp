@@ -1,4 +1,4 @@
-#include "board/blocks/FruitsBox.h"
+#include "board/blocks/containers/FruitsBox.h"
 
 #include "board/ContentAssistant.h"
 #include "board/cells/SlotGravity.h"

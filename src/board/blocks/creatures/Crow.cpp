@@ -1,4 +1,4 @@
-#include "board/blocks/Crow.h"
+#include "board/blocks/creatures/Crow.h"
 
 #include "board/BoardManager.h"
 #include "board/BusyHold.h"
