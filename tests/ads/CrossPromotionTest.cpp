@@ -7,14 +7,14 @@
 namespace Fizzgrove {
 namespace {
 
+using Kestrel::CrossPromotion::CrossPromotionSdk;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Pair;
 using testing::SizeIs;
-using testing::ContainsRegex;
-using Kestrel::CrossPromotion::CrossPromotionSdk;
 using PromotedType = Kestrel::CrossPromotion::AdType;
 
 class CrossPromotionTest : public AdsTest {

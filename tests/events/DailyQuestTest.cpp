@@ -25,7 +25,8 @@ class DailyQuestTest : public EventsTest {
   void Load(std::vector<QuestRow> rows) { quests->LoadData({2, std::move(rows), {{1, 1, 20}, {2, 8, 1}}}); }
 
   void Deal() {
-    Load({Row(1, DailyQuestType::PopRedCandy, 3), Row(2, DailyQuestType::UseInGameItemSpoon, 1), Row(3, DailyQuestType::WatchAdsRewardAds, 9), Row(4, DailyQuestType::ClearLevel, 1),
+    Load({Row(1, DailyQuestType::PopRedCandy, 3), Row(2, DailyQuestType::UseInGameItemSpoon, 1),
+          Row(3, DailyQuestType::WatchAdsRewardAds, 9), Row(4, DailyQuestType::ClearLevel, 1),
           Row(5, DailyQuestType::MakeBlockRainbow, 99)});
     quests->CheckIsDailyChangeTimeIsFinished(true);
   }
@@ -57,14 +58,16 @@ TEST_F(DailyQuestTest, EveryDefaultQuestHasItsTextAndPictureAndEveryCategoryIsDe
 
 TEST_F(DailyQuestTest, TheDrawLeavesOutQuestsThatCannotBeFinished) {
   EnterLobby(kPlainDay, 1);
-  Load({Row(1, DailyQuestType::PopRedCandy, 1, 0), Row(1, DailyQuestType::CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5),
+  Load({Row(1, DailyQuestType::PopRedCandy, 1, 0),
+        Row(1, DailyQuestType::CollectTrophy, ServerDataTable::MAX_LEVEL + 1, 5),
         Row(1, DailyQuestType::HardModeReward, 1, 5), Row(1, DailyQuestType::ClearLevel, 1, 5)});
   const auto drawn = [this] {
     std::set<DailyQuestType> types;
     for (int draw = 0; draw < 200; ++draw) types.insert(quests->PickDailyQuest(1)->questType);
     return types;
   };
-  EXPECT_EQ(drawn(), std::set({DailyQuestType::PopRedCandy, DailyQuestType::HardModeReward, DailyQuestType::ClearLevel}));
+  EXPECT_EQ(drawn(),
+            std::set({DailyQuestType::PopRedCandy, DailyQuestType::HardModeReward, DailyQuestType::ClearLevel}));
   Player().AllLevelCleared = true;
   EXPECT_EQ(drawn(), std::set({DailyQuestType::PopRedCandy, DailyQuestType::ClearLevel}));
   EXPECT_EQ(quests->PickDailyQuest(2), nullptr);
@@ -78,7 +81,8 @@ TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
   EXPECT_EQ(quests->GetNumAbleToCompleteQuest(), 2);
 
   AwaitPopup(PopupType::PopupGameClearNew);
-  EXPECT_EQ(game.FindVisible("DailyQuestAlert/Mission")->Get<Image>()->GetSprite()->Name(), QuestIconName(DailyQuestType::PopRedCandy));
+  EXPECT_EQ(game.FindVisible("DailyQuestAlert/Mission")->Get<Image>()->GetSprite()->Name(),
+            QuestIconName(DailyQuestType::PopRedCandy));
   const int hammers = Stock(ServerItemIndex::BoosterHammer);
   game.Press("DailyQuestAlert/Go");
   game.Press("Quest4/Claim");

@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <set>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -35,11 +34,6 @@ void Log::Write(Severity severity, std::string_view line) {
 void Log::AddListener(Listener listener) { Forever<LogState>().listeners.push_back(std::move(listener)); }
 
 void Log::SetThreshold(Severity severity) { Forever<LogState>().threshold = severity; }
-
-void NotBuilt(std::string_view what) {
-  static std::set<std::string, std::less<>> told;
-  if (told.emplace(what).second) Log::Warning("Not built: {}", what);
-}
 
 void Errors::Report(const std::exception& error) {
   auto& state = Forever<LogState>();

@@ -40,7 +40,4 @@ class Log {
   }
 };
 
-// Marks a body that is still to be written; says so once.
-void NotBuilt(std::string_view what);
-
 }  // namespace engine

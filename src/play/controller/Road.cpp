@@ -1,7 +1,7 @@
 // On a road level, milk flows from the entry gate through every cell that has been cleared of rock candy.
 
-#include "board/blocks/threads/ConnectionObj.h"
 #include "board/blocks/creatures/RescueFriend.h"
+#include "board/blocks/threads/ConnectionObj.h"
 #include "frame/Utils.h"
 #include "play/GameMain.h"
 #include "play/controller/BoardQueries.h"
