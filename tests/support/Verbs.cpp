@@ -90,6 +90,7 @@ const std::array kVerbs{
            [](Driver& game, const Arguments& arguments) { game.Wheel(PointAt(arguments, 0), NumberAt(arguments, 2)); }),
     Silent("type", [](Driver& game, const Arguments& arguments) { game.Type(Phrase(arguments)); }),
     Silent("enter", [](Driver& game, const Arguments&) { game.PressKey(Key::Enter); }),
+    Silent("console", [](Driver& game, const Arguments&) { game.PressKey(Key::F12); }),
     Silent("back", [](Driver& game, const Arguments&) { game.Back(); }),
     Silent("away", [](Driver& game, const Arguments& arguments) { game.Away(NumberAt(arguments, 0)); }),
     Silent("shot", [](Driver& game, const Arguments& arguments) { game.Shot(Phrase(arguments)); }),

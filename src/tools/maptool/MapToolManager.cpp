@@ -163,6 +163,10 @@ const Sprite* MapToolManager::GetBlockSprite(ChipType chipType, int chipID) cons
   return GetBlockSprite(MapData::GetChipJsonFormat(chipType, chipID));
 }
 
+const Sprite* MapToolManager::GetBlockSprite(IBlockType blockType) const {
+  return GetBlockSprite(MapData::GetBlockJsonFormat(blockType));
+}
+
 void MapToolManager::SetMessageLog(std::string_view text) {
   TextMessageLog->SetText(text);
   TextMessageLog->SetColor(Color::White());

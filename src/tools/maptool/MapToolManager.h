@@ -8,6 +8,7 @@
 #include "frame/SingletonBehaviour.h"
 #include "level/BoardPosition.h"
 #include "level/ChipType.h"
+#include "level/IBlockType.h"
 #include "tools/maptool/MapToolMenuType.h"
 #include "tools/maptool/MapToolServerJob.h"
 #include "tools/maptool/board/MapToolBrush.h"
@@ -54,6 +55,7 @@ class MapToolManager : public SingletonBehaviour<MapToolManager> {
   // Drops the selection and shows the level anew.
   void Reset();
   void ChangeLevel() { Reset(); }
+  void ChangeSubMap() {}
   // Turns the level into a fresh one.
   void MapDataReset();
   void ResetCurrentBoardData();
@@ -78,6 +80,7 @@ class MapToolManager : public SingletonBehaviour<MapToolManager> {
   // Null, and a warning, for a code without a picture.
   const Sprite* GetBlockSprite(std::string_view code) const;
   const Sprite* GetBlockSprite(ChipType chipType, int chipID) const;
+  const Sprite* GetBlockSprite(IBlockType blockType) const;
   Ref<MapToolSlot> SlotAt(BoardPosition cell) const { return SlotsInfo.at(cell.y * BOARD_MAX_COL + cell.x); }
   // The centre of a cell in the board area.
   static Vec2 CentreOf(BoardPosition cell);

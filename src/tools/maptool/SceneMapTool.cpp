@@ -2,6 +2,7 @@
 
 #include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
+#include "platform/console/DebugConsole.h"
 #include "tools/maptool/MapToolManager.h"
 #include "tools/maptool/MapToolWidgets.h"
 #include "tools/maptool/board/MapToolBoardParts.h"
@@ -33,6 +34,7 @@ void SceneMapTool::Awake() {
 
 void SceneMapTool::Start() {
   SceneControlManager::Instance().SetFirstMapToolSet(this);
+  platform::DebugConsole::Launch();
   MapToolManager::Instance().topMenu->RefreshSaveAndPlayButtonInteractive();
   UIManager::Instance().HideLoading();
 }
@@ -56,6 +58,9 @@ void RegisterMapToolBehaviours() {
   RegisterBehaviours<MapToolSelectObject, MapToolSelectObjectObstacle, MapToolSelectObjectTabDirection,
                      MapToolSelectObjectTabSlot, MapToolSelectObjectRescueBear, MapToolMainMenuSlotSubMenuMoving,
                      MapToolMainMenuSlotSubMenuRotation>();
+  RegisterBehaviours<MapToolSelectObjectSubMenuCement, MapToolSelectObjectSubMenuNumberChocolate,
+                     MapToolSelectObjectSubMenuSpriteDrink, MapToolSelectObjectSubMenuRail,
+                     MapToolSelectObjectSubMenuTunnel, MapToolSelectObjectSubMenuRibbon>();
 }
 
 }  // namespace Fizzgrove

@@ -7,10 +7,10 @@
 namespace Fizzgrove {
 namespace {
 
-using Tab = MapToolMenuType;
-
 class MapToolBrushTest : public testing::Test {
  protected:
+  using Tab = MapToolMenuType;
+
   // `codes` are separated by spaces. A prefix s/, c/, o/ or g/ names the tab (slot, chip, obstacle, goal); without one
   // it is the direction tab. "clear" is the right button.
   void Touch(BoardPosition cell, std::string_view codes) {
@@ -94,6 +94,10 @@ TEST_F(MapToolBrushTest, RailsGatesAndTutorialCellsReachAcrossCells) {
   EXPECT_EQ(Token({7, 2}), "R");
   Touch({0, 0}, "Rail");
   EXPECT_EQ(Token({0, 0}), "R");
+  Touch({0, 0}, "Rail s/SLOT");
+  Touch({1, 0}, "Rail");
+  Touch({0, 0}, "s/SLOT");
+  EXPECT_EQ(Token({0, 0}), "R") << "a missing cell took a rail";
 
   for (const int x : {1, 2, 3}) Touch({x, 5}, "Tutorial GateEnter");
   EXPECT_EQ(board.GetMapParamJsonFormat(), "Tutorial:1,5,2,5");

@@ -207,6 +207,24 @@ TEST_F(MapToolTest, ALostTestPlayComesBackToTheEditor) {
   EXPECT_EQ(EditedBoard().GetSlotInfoJsonFormat(4, 4, GoalTarget::Score), "R");
 }
 
+TEST_F(MapToolTest, TheConsoleShowsTheLatestLinesAndLastsIntoATestPlay) {
+  ServeLevels({{1, 1}}, GoalTarget::Score);
+  OpenEditor();
+  EXPECT_FALSE(game.Sees("ConsoleLines"));
+  game.PressKey(Key::F12);
+  const auto shown = [this] { return game.FindVisible("ConsoleLines")->Get<Text>()->PlainText(); };
+  EXPECT_THAT(shown(), HasSubstr("RecvedMapData"));
+
+  Press("TopMenu/Play");
+  WaitForScene(SceneType::Game);
+  for (int line = 1; line <= 100; ++line) Log::Info("line {}", line);
+  game.Step();
+  EXPECT_THAT(shown(), HasSubstr("line 99\nline 100"));
+  EXPECT_THAT(shown(), testing::Not(HasSubstr("RecvedMapData")));
+  game.PressKey(Key::F12);
+  EXPECT_FALSE(game.Sees("ConsoleLines"));
+}
+
 TEST_F(MapToolTest, ASaveThatFailsAtAnyStepSaysSoAndTheNextOneLosesNothing) {
   struct Fault {
     const char* path;

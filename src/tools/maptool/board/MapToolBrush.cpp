@@ -224,6 +224,7 @@ void MapToolBrush::Clear(MapBoardData& board, BoardPosition cell) {
 void MapToolBrush::LinkRail(MapBoardData& board, BoardPosition cell) {
   const std::optional<BoardPosition> from = std::exchange(selectedRailPosition, std::nullopt);
   if (from && from != cell) {
+    if (!board.slots[*from]) return;  // The cell has gone since, or was on another board.
     board.SetRailNextPosition(from->x, from->y, cell.x, cell.y);
   } else if (from || board.rail[cell] || !board.slots[cell]) {
     board.RemoveRail(cell.x, cell.y);

@@ -56,6 +56,18 @@ void MapToolSlot::SetGeneratorIndex(int number, bool isHighlighted) {
 
 void MapToolSlot::SetActiveDirectionLayer(bool on) { ImageOf(Layer::DropDirection)->SetEnabled(on); }
 
+std::optional<std::string> MapToolSlot::GetRibbonName() const {
+  const auto ribbon = ImageOf(Layer::Ribbon);
+  if (!ribbon->object()->ActiveSelf() || !ribbon->GetSprite()) return std::nullopt;
+  return ribbon->GetSprite()->Name();
+}
+
+int MapToolSlot::GetChipIdByColorName(std::string_view name) {
+  constexpr std::array<std::string_view, 6> chipColors = {"Red", "Orange", "Yellow", "Green", "Blue", "Purple"};
+  const auto found = std::ranges::find(chipColors, name);
+  return found == chipColors.end() ? 0 : static_cast<int>(found - chipColors.begin()) + 1;
+}
+
 void MapToolSlot::Draw(Layer layer, std::string_view code) {
   ImageOf(layer)->SetSprite(MapToolManager::Instance().GetBlockSprite(code));
   SetActive(ImageOf(layer), true);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame/Prelude.h"
@@ -51,6 +53,10 @@ class MapToolSlot : public Behaviour {
   void Show(const MapBoardData& board, bool awaitsRailTarget);
   void SetGeneratorIndex(int number, bool isHighlighted);
   void SetActiveDirectionLayer(bool on);
+  // The name of the ribbon's picture, when the cell shows one.
+  std::optional<std::string> GetRibbonName() const;
+  // 1 for "Red" up to 6 for "Purple"; 0 for any other name.
+  static int GetChipIdByColorName(std::string_view name);
 
   void Configure(const Properties& properties) override;
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "level/parts/MapDataGeneratorSpecialDrop.h"
 #include "tools/maptool/menus/MapToolGeneratorList.h"
 
 namespace Fizzgrove {
@@ -23,6 +24,14 @@ class GeneratorSpecialDropList : public MapToolGeneratorRow {
 
 // Edits the weighted lists.
 class MapToolGeneratorSpecialMenu : public MapToolGeneratorList {
+ public:
+  static constexpr auto& blockListNames = MapDataGeneratorSpecialDrop::blockListNames;
+
+  // -1 for a code that is not in the list.
+  static int GetGeneratorSpecialBlockIndex(std::string_view code) {
+    return MapDataGeneratorSpecialDrop::GetGeneratorSpecialBlockIndex(code);
+  }
+
  private:
   bool IsListed(const MapToolSlot& slot) const override;
 };

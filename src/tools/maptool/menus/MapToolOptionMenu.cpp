@@ -31,9 +31,11 @@ void MapToolOptionMenu::Start() {
   ViewPanel->SetLocalPosition({isTablet ? kPanelHiddenX : kPanelShownX, ViewPanel->LocalPosition().y});
   TextBuildNumber->SetText(BuildNumber::GetSVNRevision());
 
-  MapToolManager::Instance().topMenu->RememberLevel();
+  MapToolManager& manager = MapToolManager::Instance();
+  manager.CurrentSelectEpisodeIndex = manager.topMenu->DropDownEpisode->Value();
+  manager.CurrentSelectLevelIndex = manager.topMenu->DropDownLevel->Value();
   MapData::MaxEpisode = 0;
-  MapToolManager::Instance().WaitLoadData();
+  manager.WaitLoadData();
 }
 
 void MapToolOptionMenu::OnPressShowButton(bool on) {

@@ -45,6 +45,8 @@ void MapToolTopMenu::Configure(const Properties&) {
   ObjScorePanel = Require("ScorePanel");
   InputTextScore = FindAll<InputField>("Score");
   ObjCollectInfos = FindAll("CollectInfo");
+  TextEditorLogPrev = Require<Text>("EditorLogPrev");
+  TextEditorLogLast = Require<Text>("EditorLogLast");
 
   DropDownEpisode->onValueChanged.Add({this, &MapToolTopMenu::OnSelectDropDownEpisode});
   DropDownLevel->onValueChanged.Add({this, &MapToolTopMenu::OnSelectDropDownLevel});
@@ -68,6 +70,7 @@ void MapToolTopMenu::InitUI() {
                                           [](int mode) { return ToString(static_cast<GoalTarget>(mode)); }));
   DropDownMoveCount->SetOptions(
       OptionsFor(1, kMaxListedMoves, [](int moves) { return fmt::format("{} MOVE", moves); }));
+  for (const auto log : {TextEditorLogPrev, TextEditorLogLast}) log->SetText("");
 }
 
 void MapToolTopMenu::ResetEpisodeList(int maxSize) {
@@ -111,11 +114,6 @@ void MapToolTopMenu::ChangeLevel(int gid) {
     unsettledLevels_.insert(gid);
   }
   manager.ChangeLevel();
-}
-
-void MapToolTopMenu::RememberLevel() const {
-  MapToolManager::Instance().CurrentSelectEpisodeIndex = DropDownEpisode->Value();
-  MapToolManager::Instance().CurrentSelectLevelIndex = DropDownLevel->Value();
 }
 
 void MapToolTopMenu::Reset() {

@@ -24,8 +24,6 @@ class MapToolTopMenu : public Behaviour {
   void OnSelectDropDownEpisode(int index);
   // A level that the table lacks starts as a new one of that number.
   void ChangeLevel(int gid);
-  // Makes the manager come back to the level on screen after its next load.
-  void RememberLevel() const;
 
   // These show the level, and change nothing in it.
   void Reset();
@@ -81,6 +79,7 @@ class MapToolTopMenu : public Behaviour {
   std::vector<Ref<InputField>> InputTextScore;
   std::vector<Ref<SceneObject>> ObjCollectInfos;
   Ref<SceneObject> ObjScorePanel;
+  Ref<Text> TextEditorLogPrev, TextEditorLogLast;
 };
 
 }  // namespace Fizzgrove

@@ -140,7 +140,6 @@ void MapToolTopMenu::SendNewEpisode() {
   } else {
     unsettledLevels_.erase(unsettledLevels_.lower_bound(NewEpisodeLevel(0)), unsettledLevels_.end());
     Job().End();
-    RememberLevel();
     MapToolManager::Instance().WaitLoadData();
   }
 }

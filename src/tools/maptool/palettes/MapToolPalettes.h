@@ -28,6 +28,14 @@ class MapToolSelectObject : public Behaviour {
   Ref<SceneObject> ObjSelectedObject;
 };
 
+// The lists that an item of a tab opens. The yarn list is of the ribbon kind.
+class MapToolSelectObjectSubMenuCement : public MapToolSelectObject {};
+class MapToolSelectObjectSubMenuNumberChocolate : public MapToolSelectObject {};
+class MapToolSelectObjectSubMenuSpriteDrink : public MapToolSelectObject {};
+class MapToolSelectObjectSubMenuRail : public MapToolSelectObject {};
+class MapToolSelectObjectSubMenuTunnel : public MapToolSelectObject {};
+class MapToolSelectObjectSubMenuRibbon : public MapToolSelectObject {};
+
 // A palette some of whose items open a panel of their own. Each <data code opens> row names one.
 class MapToolSelectObjectWithSubLists : public MapToolSelectObject {
  public:
