@@ -25,6 +25,7 @@ std::vector<std::vector<std::string_view>> SortedItems(std::string_view text) {
 class DamagedLevelTest : public BoardTest {
  protected:
   void SetUp() override {
+    UseShippedLevels();
     BoardTest::SetUp();
     Log::SetThreshold(Severity::Error);
     for (const auto& [gid, header] : MapData::dicServerGameData) gids_.push_back(gid);

@@ -31,6 +31,7 @@ class Endurance : public GameTest, public testing::WithParamInterface<int> {
   // The seeds meet different seasons, stages of the game and both lobbies.
   Endurance() : random(GetParam()) {
     static const DateTime kDays[] = {{2026, 3, 15, 12}, {2026, 10, 28, 23, 50}, {2026, 12, 20, 9}, {2026, 6, 10, 12}};
+    UseShippedLevels();
     game.options.seed = GetParam();
     game.options.now = kDays[GetParam() % std::size(kDays)];
     Log::SetThreshold(Severity::Error);

@@ -18,6 +18,7 @@ class LongRoad : public GameTest {
   void PlayTheNextLevel() {
     Monkey helper(game);
     const auto inLevel = [] { return GameMain::main && !GameMain::main->isGameEnd; };
+    game.Press("HomeTab");  // An offer may have led into the shop.
     game.Press(fmt::format("LEVEL {}", Level()));
     game.Press("PopupGameStart/Play");
     for (int tries = 0; !inLevel() && tries < 120; ++tries) {
@@ -32,6 +33,7 @@ class LongRoad : public GameTest {
 };
 
 TEST_F(LongRoad, ANewPlayerGetsPastLevel101OverManyDays) {
+  UseShippedLevels();
   Server();
   Log::SetThreshold(Severity::Error);
   const auto diary = Server().DataDir() / "level-reached";

@@ -18,6 +18,8 @@ int FirstPackCoins() { return ServerDataTable::Instance().m_dicTableCoin.at(0).c
 
 class TableSyncTest : public GameTest {
  protected:
+  TableSyncTest() { UseShippedLevels(); }
+
   void ServeCoins(int coins) {
     Files::Write(Server().TablesDir() / "coin.json", fmt::format(R"([{{"lid":1,"coin":{},"price":4.99}}])", coins));
   }

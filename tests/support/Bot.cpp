@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board/BoardManager.h"
+#include "board/chips/Chip.h"
 #include "data/PlayerDataManager.h"
 #include "frame/GameEvents.h"
 #include "frame/IGameEventManager.h"
@@ -114,8 +115,11 @@ void Bot::PlayMove() {
 
   const Ref<GameMain> game = GameMain::main;
   const int movesBefore = game->usedMoveCount;
+  const Ref<Chip> dragged = BoardManager::main->GetChip(best.first.x, best.first.y);
+  // Party time's gifts arrive while the board takes input, and the swipe is lost when one takes this chip's place.
+  const auto isReplaced = [dragged] { return !dragged || !dragged->object()->ActiveInHierarchy(); };
   Swipe(best.first, best.second);
-  driver_.Until([&] { return game->usedMoveCount > movesBefore || game->isGameResult; },
+  driver_.Until([&] { return game->usedMoveCount > movesBefore || game->isGameResult || isReplaced(); },
                 fmt::format("the swap of ({}, {}) and ({}, {}) on level {}", best.first.x, best.first.y, best.second.x,
                             best.second.y, MapData::main->gid),
                 kSwapSeconds);

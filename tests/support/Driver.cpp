@@ -5,6 +5,7 @@
 #include "app/Assembly.h"
 #include "engine/draw/SceneWalk.h"
 #include "engine/system/Window.h"
+#include "net/LocalDataManager.h"
 
 namespace Fizzgrove {
 namespace {
@@ -41,6 +42,15 @@ std::vector<SceneObject*> VisibleObjects() {
 
 Vec2 CenterOf(Ref<SceneObject> object) { return ScreenRectOf(object).Center(); }
 
+// As if an earlier run had downloaded them.
+void StoreLevels(const std::filesystem::path& folder) {
+  for (const std::string table : {"game", "map"}) {
+    if (LocalDataManager::ExistLocalTableFile(table)) continue;
+    LocalDataManager::SaveFile(false, LocalDataManager::FileNameOf(table),
+                               Files::Read(folder / (table + ".json")).value());
+  }
+}
+
 void Show() {
   window->PumpEvents();
   window->Draw();
@@ -63,6 +73,7 @@ void Driver::Prepare() {
 void Driver::Start() {
   Prepare();
   if (std::exchange(started_, true) || options.engineOnly) return;
+  if (!options.levelsDir.empty()) StoreLevels(options.levelsDir);
   StartGame(options.scene);
   RequireNoErrors();
 }

@@ -32,6 +32,8 @@ class Driver {
     bool window = false;
     // Starts the engine with the game's behaviours and layouts, but loads no scene.
     bool engineOnly = false;
+    // A folder whose game.json and map.json are played in place of the built-in levels.
+    std::filesystem::path levelsDir;
   };
 
   using Arguments = std::vector<std::string>;

@@ -7,6 +7,7 @@ namespace Fizzgrove {
 
 GameTest::GameTest() {
   game.options.dataDir = dataDir.Path();
+  game.options.levelsDir = SourceFolder() / "tests/support/levels";
   Log::SetThreshold(Severity::Warning);
   Log::AddListener([this](Severity, std::string_view line) { logLines_.emplace_back(line); });
 }
@@ -17,7 +18,12 @@ void GameTest::TearDown() {
 }
 
 DevServer& GameTest::Server() {
-  if (!server_) game.options.server = server_.emplace().Url();
+  if (server_) return *server_;
+  game.options.server = server_.emplace().Url();
+  if (!game.options.levelsDir.empty()) {
+    using enum std::filesystem::copy_options;
+    std::filesystem::copy(game.options.levelsDir, server_->TablesDir(), recursive | overwrite_existing);
+  }
   return *server_;
 }
 

@@ -11,11 +11,15 @@
 namespace Fizzgrove {
 
 // A test of the running game, with a data folder of its own. It plays offline unless Server() is called before the
-// start. An error that the frame loop catches fails it.
+// start. An error that the frame loop catches fails it. Its levels are the twenty samples in support/levels/, so that
+// editing the shipped ones breaks no test but their own.
 class GameTest : public testing::Test {
  protected:
   GameTest();
   void TearDown() override;
+
+  // Call it before the start.
+  void UseShippedLevels() { game.options.levelsDir.clear(); }
 
   // Starts the development server on first use, and points the game at it.
   DevServer& Server();

@@ -87,7 +87,8 @@ Routine GameMain::DoBreedingSlime() {
   co_await WaitSettled();
   const std::vector<Ref<GreenSlimeParent>> slimes = Living(BoardManager::main->listSlime);
   for (const Ref<GreenSlimeParent> slime : slimes) {
-    if (slime && !isGameResult) slime->Breeding();
+    // The milk may have reached the exit meanwhile, and the board would be taken away under the growing slime.
+    if (slime && !isGameResult && !isConnectedMarzipath) slime->Breeding();
     co_await NextFrame();
   }
 }

@@ -173,7 +173,12 @@ TEST_F(MapToolTest, ANewLevelIsMadeTestedSavedAndThenPlayedInTheGame) {
 }
 
 // The first level of each mode is test-played too.
-TEST_F(MapToolTest, ShippedLevelsSurviveOpeningPlayingAndSaving) {
+class MapToolPackTest : public MapToolTest {
+ protected:
+  MapToolPackTest() { UseShippedLevels(); }
+};
+
+TEST_F(MapToolPackTest, ShippedLevelsSurviveOpeningPlayingAndSaving) {
   OpenEditor();
   std::set<GoalTarget> modesSeen;
   for (const auto& [gid, stored] : std::map(MapData::dicServerGameData)) {
