@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "board/BoardManager.h"
-#include "board/chips/Chip.h"
 #include "data/PlayerDataManager.h"
 #include "frame/GameEvents.h"
 #include "frame/IGameEventManager.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"
+#include "play/controller/BoardQueries.h"
 #include "play/input/ControlAssistant.h"
 #include "support/MoveJudge.h"
 #include "ui/PopupManager.h"
@@ -28,6 +28,8 @@ bool IsWaitingForPlayer() {
   return ControlAssistant::AcceptsInput() && game.IsAtRest() && !game.isFirstBoardSetting &&
          !game.doingStartCameraTween && !SceneControlManager::Instance().IsLoadingScene;
 }
+
+auto CountPlainChips() { return std::ranges::count_if(LiveSlots(), HoldsPlainChip); }
 
 std::string DescribeStuckBoard() {
   const GameMain& game = *GameMain::main;
@@ -115,11 +117,10 @@ void Bot::PlayMove() {
 
   const Ref<GameMain> game = GameMain::main;
   const int movesBefore = game->usedMoveCount;
-  const Ref<Chip> dragged = BoardManager::main->GetChip(best.first.x, best.first.y);
-  // Party time's gifts arrive while the board takes input, and the swipe is lost when one takes this chip's place.
-  const auto isReplaced = [dragged] { return !dragged || !dragged->object()->ActiveInHierarchy(); };
+  // Party time's gifts arrive while the board takes input, and a swipe that meets one is lost.
+  const auto hasGift = [before = CountPlainChips()] { return CountPlainChips() < before; };
   Swipe(best.first, best.second);
-  driver_.Until([&] { return game->usedMoveCount > movesBefore || game->isGameResult || isReplaced(); },
+  driver_.Until([&] { return game->usedMoveCount > movesBefore || game->isGameResult || hasGift(); },
                 fmt::format("the swap of ({}, {}) and ({}, {}) on level {}", best.first.x, best.first.y, best.second.x,
                             best.second.y, MapData::main->gid),
                 kSwapSeconds);
