@@ -18,24 +18,30 @@ using Storage = GameTest;
 
 TEST_F(Storage, PreferencesSurviveAKillInMidWrite) {
   for (int round = 0; round < 25; ++round) {
+    std::array<int, 2> saved{};
+    ASSERT_EQ(pipe(saved.data()), 0);
     const pid_t writer = fork();
     if (writer == 0) {
       Prefs::Open(dataDir.Path());
-      for (int count = Prefs::Plain().GetInt("count");; Prefs::Commit()) {
+      for (int count = Prefs::Plain().GetInt("count"); count >= 0;) {
         Prefs::Plain().SetInt("count", ++count);
         Prefs::Protected().SetInt("count", -count);
         Prefs::Plain().SetString("ballast", std::string(200'000, static_cast<char>(count)));
+        if (!Prefs::Commit() || write(saved[1], "s", 1) != 1) break;
       }
+      _exit(1);
     }
     const int before = Prefs::Plain().GetInt("count");
-    std::this_thread::sleep_for(std::chrono::microseconds(20'000 + 731 * round));
+    char signal = 0;
+    close(saved[1]);
+    ASSERT_EQ(read(saved[0], &signal, 1), 1);
+    std::this_thread::sleep_for(std::chrono::microseconds(731 * round));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     Prefs::Open(dataDir.Path());
-    ASSERT_GE(Prefs::Plain().GetInt("count"), before);
+    ASSERT_GT(Prefs::Plain().GetInt("count"), before);
     ASSERT_EQ(Prefs::Protected().GetInt("count"), -Prefs::Plain().GetInt("count"));
   }
-  EXPECT_GT(Prefs::Plain().GetInt("count"), 0);
   EXPECT_FALSE(Logged("damaged"));
 }
 

@@ -49,6 +49,9 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// A library that FFmpeg pulls in keeps a block from its own start-up.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libsrt"; }  // NOLINT
+
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach);

@@ -116,7 +116,7 @@ void CrossPromotionFullScreenUI::OnVideoEnd() {
 
 void CrossPromotionFullScreenUI::CountAsWatched(void (CrossPromotionAnalytics::*log)(int)) {
   if (!_adInfo || std::exchange(_finishReported, true)) return;
-  (_analytics->*log)(_adInfo->Id);
+  std::invoke(log, _analytics, _adInfo->Id);
   std::exchange(_successCallback, {})();
 }
 
