@@ -9,8 +9,9 @@ set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -fsanitize=address,undefined -fno-sanitize
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 # Sources that are compiled as one unit look like headers to this warning.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-# g++ 12 raises these two inside the standard library's own strings and vectors.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# g++ 12 raises these inside the standard library's own strings and vectors.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-stringop-overflow>")
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread;-Wno-array-bounds>")
 # Reel and discount arithmetic must round alike on every processor.
 add_compile_options(-ffp-contract=off)
 # An index out of range stops the program instead of corrupting it.

@@ -120,7 +120,7 @@ namespace Json {
 // Nothing for a text that is not JSON, is null, or is not of T's shape.
 template <class T>
 std::optional<T> Parse(std::string_view text) {
-  std::optional<T> value(std::in_place);
+  std::optional<T> value = T();
   if (!JsonFields::Read(text, [&value](JsonFields& json) { json.Carry(*value); })) value.reset();
   return value;
 }
