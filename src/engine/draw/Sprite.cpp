@@ -5,7 +5,6 @@
 
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/system/Application.h"
@@ -65,7 +64,7 @@ void Sprite::SetPixels(std::span<const std::uint8_t> rgba) {
 
 void Sprite::ReleaseUnused() {
   for (auto& [name, sprite] : Forever<Catalogue>().sprites) {
-    if (!sprite.ownTexture_ || sprite.lastDrawn_ >= Time::Frame() - 1) continue;
+    if (!sprite.ownTexture_) continue;
     sprite.ownTexture_.reset();
     sprite.levels_ = {};
   }
@@ -74,7 +73,6 @@ void Sprite::ReleaseUnused() {
 const TextureRegion& Sprite::Region(float scale) const {
   const int level = scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2;
   if (!levels_[level].texture) Load(level);
-  lastDrawn_ = Time::Frame();
   return levels_[level];
 }
 

@@ -32,7 +32,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
   // From the bytes of a PNG or JPEG file; null when they do not decode.
   static std::shared_ptr<Sprite> Decode(std::string_view bytes);
-  // Frees the pixels of the large pictures that the last frame did not draw.
+  // Frees the pixels of the large pictures; those still shown load again when they are next drawn.
   static void ReleaseUnused();
 
   // Replaces the pixels of a picture made by FromPixels.
@@ -51,7 +51,6 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   Vec2 size_;
   Insets borders_;
   mutable std::array<TextureRegion, 3> levels_;
-  mutable std::int64_t lastDrawn_ = 0;
   mutable std::unique_ptr<Texture> ownTexture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <map>
@@ -61,6 +62,15 @@ glm::ivec2 FittingSize() {
                     static_cast<float>(Settings::Number("screen.scale", std::min({room.x, room.y, 1.0f}))));
 }
 
+// Left to itself, the allocator keeps the megabytes of every decoded picture, and a heap for each of the driver's
+// threads.
+void KeepMemoryLean() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 // SDL falls back on drivers that show nothing, which is only right when asked for.
 bool HasDisplay() {
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return false;
@@ -72,6 +82,7 @@ bool HasDisplay() {
 }  // namespace
 
 Window::Window(const std::string& title) {
+  KeepMemoryLean();
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
