@@ -19,8 +19,8 @@ bool IsSecret(std::string name) {
 void MaskSecrets(Json& value) {
   // In a parameter of an analytics event, "key" is only the parameter's name.
   if (!value.is_structured() || value.contains("numeric_value")) return;
-  for (auto member : value.items()) {
-    if (IsSecret(member.key()) && member.value() != "" && !member.value().is_null()) {
+  for (const auto& member : value.items()) {
+    if (IsSecret(member.key()) && member.value() != Json("") && !member.value().is_null()) {
       member.value() = "***";
     } else {
       MaskSecrets(member.value());

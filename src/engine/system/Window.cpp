@@ -62,12 +62,12 @@ glm::ivec2 FittingSize() {
                     static_cast<float>(Settings::Number("screen.scale", std::min({room.x, room.y, 1.0f}))));
 }
 
-// Left to itself, the allocator keeps the megabytes of every decoded picture, and a heap for each of the driver's
+// Left to itself, the allocator keeps the megabytes of every decoded picture.
 // threads.
 void KeepMemoryLean() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
-  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);  // Or the heap would shrink and grow again in every frame.
 #endif
 }
 
