@@ -166,13 +166,11 @@ void ServerDataTable::LoadTableSpecCollect(const std::vector<PacketDataSpecColle
   LoadTableCollectIdx(PlayerDataManager::Instance().GetCollectOrder());
 }
 
-// Reads the file, which a sync writes only later, so that newly received steps do not change the cycle in mid-session.
+// From the rows in hand, which are those just received during a sync. Read from the file instead, they would be the
+// rows of before the sync, and the steps would change at the next start, in the middle of a window.
 void ServerDataTable::LoadTableCollectIdx(int idx) {
   m_dicTableCurrentCollectData.clear();
-  const auto rows =
-      Json::Parse<std::vector<PacketDataSpecCollect>>(Local::GetFileContents(Local::FILE_NAME_COLLECT_DATA));
-  if (!rows) return;
-  for (const auto& row : *rows) {
+  for (const auto& [id, row] : m_dicTableCollectData) {
     if (row.event_type == idx) m_dicTableCurrentCollectData.emplace(row.block_order, row);
   }
 }

@@ -147,6 +147,23 @@ TEST_P(NewLevelsTest, APlayerWhoHadClearedEverythingIsToldAndMovedOn) {
 
 INSTANTIATE_TEST_SUITE_P(DuringSplash, NewLevelsTest, testing::Bool());
 
+TEST_F(TableSyncTest, ReceivedBlockCollectStepsHoldFromTheSyncOn) {
+  Files::Write(Server().TablesDir() / "collect.json",
+               R"([{"id":1,"block_order":1,"event_type":0,"goal_type":2,"collect_count":77,"reward_type":30},
+                   {"id":2,"block_order":2,"event_type":0,"goal_type":3,"collect_count":99,"reward_type":30},
+                   {"id":3,"block_order":1,"event_type":1,"goal_type":4,"collect_count":11,"reward_type":30}])");
+  for (const char* run : {"the sync", "the next start"}) {
+    SCOPED_TRACE(run);
+    RunGame([&] {
+      Sync();
+      const auto& steps = ServerDataTable::Instance().m_dicTableCurrentCollectData;
+      ASSERT_EQ(steps.size(), 2u);
+      EXPECT_EQ(steps.at(1).collect_count, 77);
+      EXPECT_EQ(steps.at(2).goal_type, 3);
+    });
+  }
+}
+
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
   Sync();
   auto& tables = ServerDataTable::Instance();
