@@ -22,7 +22,9 @@ constexpr const char* kSettledKey = "SettledTransactions";
 constexpr size_t kSettledToRemember = 100;
 constexpr float kCentsPerDollar = 100;
 
-// Holds what the product was last offered as. It stays after the delivery, for one that comes late.
+// Holds what the product was last offered as, from before the store is asked until the purchase is delivered: a
+// delivery that comes late, even in a later run, still finds it. The delivery forgets it in the same write as the
+// grant, so a later and separate purchase of the product is not granted the contents of an old offer.
 std::string OfferKey(const std::string& storeProductId) { return "PurchaseOffer_" + storeProductId; }
 
 // False when the transaction has been settled before.
@@ -197,6 +199,7 @@ void IAPManager::Grant(const StoreProduct& product) {
 
   // No offer is on record for a purchase that was paid before a reinstall.
   const auto offer = Json::Parse<PurchaseGrant>(Prefs::Protected().GetString(OfferKey(product.id)));
+  Prefs::Protected().Delete(OfferKey(product.id));
   offer.value_or(ShopCatalogue::GrantOf(type)).Apply();
 
   const PurchaseNotice notice{product, coinsBefore, player.Coin - coinsBefore};

@@ -86,6 +86,27 @@ TEST_F(PurchaseTest, ALateDeliveryIsGrantedAfterItsPopupHasGoneAndRunsNoOtherOff
   ExpectScreenIsLive();
 }
 
+// A store can deliver a purchase that no offer of this run started, such as one made on its own page.
+TEST_F(PurchaseTest, AnOfferIsForgottenOnceDeliveredSoALaterPurchaseDoesNotGetItAgain) {
+  ReachLobby(game);
+  Player().SavePigCoin(200);
+  game.Press("IconPig");
+  game.Press("PopupPiggyBank/Buy");
+  Pay();
+  ASSERT_EQ(Player().Coin, 200);
+  ASSERT_EQ(Player()._pigCoin, 0);
+
+  Player().SavePigCoin(170);
+  const std::vector<StoreProduct> products = platform::Store().Products();
+  StoreProduct later = *std::ranges::find(products, "piggy_bank_fz", &StoreProduct::id);
+  later.transactionId = "bought elsewhere";
+  EXPECT_EQ(IAPManager::Instance().ProcessPurchase(later), platform::PurchaseProcessingResult::Complete);
+  EXPECT_EQ(Player().Coin, 200) << "the old bank was paid out again";
+  EXPECT_EQ(Player()._pigCoin, 170);
+  EXPECT_EQ(Player().PayCount(), 1);
+  EXPECT_FLOAT_EQ(Player().PayTotalDollar(), 2 * 9.99f);
+}
+
 TEST_F(PurchaseTest, CancelAndFailureChangeNothing) {
   EnterShop();
   PressBuyOf("CoinRow1");
