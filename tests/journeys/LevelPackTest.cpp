@@ -46,6 +46,14 @@ TEST_P(EachLevelTest, TheBotWinsIt) {
   EXPECT_TRUE(trial.Play(game).won);
 }
 
+// A play of the soak that once left a board which took no swipe: the hammer filled a candy factory and made it throw
+// twice over, and the board took input between the two throws.
+TEST_F(LevelPackTest, ARecklessPlayOfLevel97WithSeed1039ComesToAnEnd) {
+  game.options.seed = 1039;
+  const Trial trial{.level = 97, .reckless = true};
+  EXPECT_NO_THROW(trial.Play(game));
+}
+
 INSTANTIATE_TEST_SUITE_P(Level, EachLevelTest, testing::Range(1, ShippedLevelCount() + 1),
                          testing::PrintToStringParamName());
 

@@ -50,6 +50,8 @@ void UseAnyBooster(Driver& game) {
 }
 
 void RequireSoundCells() {
+  // Jam that lands after a swipe has begun changes the chips under it.
+  if (GameMain::main->SpewingCandyFactoryCount > 0) throw DriveError("the board takes input while jam is in the air");
   for (const Ref<Slot> slot : BoardManager::main->AllSlots()) {
     const Ref<Chip> chip = slot->GetChip();
     const bool chipIsAstray = chip && !chip->destroing && chip->GetSlot() != slot;

@@ -9,6 +9,7 @@
 #include "board/blocks/threads/ConnectionObj.h"
 #include "board/blocks/threads/Ribbon.h"
 #include "board/pieces/PiecesTest.h"
+#include "play/input/ControlAssistant.h"
 #include "support/Bot.h"
 
 namespace Fizzgrove {
@@ -153,6 +154,26 @@ TEST_F(BlocksTest, AFullFactoryTurnsThreeChipsAndTheHammerSix) {
   EXPECT_EQ(CellAt({1, 4}), "N1");
   EXPECT_EQ(CellAt({4, 0}), "N3:O1");
   EXPECT_EQ(At<CandyFactory>({0, 4})->needCreateCandyCount, 3);
+}
+
+// The hammer's blow is the last fill as well, so the factory throws twice over at once. Input must wait for the last
+// drop, or a swipe meets chips that change under it.
+TEST_F(BlocksTest, AFactoryThatTheHammerFillsTakesInputOnlyAfterBothThrows) {
+  Load({"O3.6 N1:SAFE 0 N1 0 N2 0 N3 0", "0 0 0 0 0 0 0 0 0", "N1 0 N2 0 N3 0 N4 0 N5", "0 0 0 0 0 0 0 0 0",
+        "N1 0 N2 0 N3:O1 0 0 0 0"});
+  const Ref<CandyFactory> factory = At<CandyFactory>({0, 4});
+  for (int fill = 0; fill < 3; ++fill) Crush({0, 4});
+  factory->SpewCandyByBooster(BoosterType::Hammer);
+  Main().TurnStart();
+  Main().TurnEnd();
+  game.Until([] { return !ControlAssistant::AcceptsInput(); }, "the turn to begin");
+  game.Until([] { return ControlAssistant::AcceptsInput(); }, "the board to take input");
+  EXPECT_EQ(Main().SpewingCandyFactoryCount, 0);
+  EXPECT_TRUE(factory->completeBombCandyFactory);
+  const int turned = Count("N6");
+  Settle();
+  EXPECT_EQ(Count("N6"), turned);
+  EXPECT_EQ(factory->needCreateCandyCount, 3);
 }
 
 TEST_F(BlocksTest, AButtonUnpicksAllItsThreadsAndTakesButtonsThatHaveNoOther) {

@@ -61,7 +61,10 @@ std::vector<Ref<Slot>> CandyFactory::FindTargets() const {
   return cells;
 }
 
+// The hammer's blow may fill a factory and make it throw at once, so two throws can run side by side. The factory has
+// finished only with the last of them; before, the board took input while jam was still in the air.
 Routine CandyFactory::SpreadJam(bool isExplode, bool beInterval) {
+  ++throwsUnderWay_;
   SetMissingFills(0);
   completeBombCandyFactory = false;
   Get<Animator>()->SetTrigger("ExplodeJam");
@@ -75,7 +78,7 @@ Routine CandyFactory::SpreadJam(bool isExplode, bool beInterval) {
   co_await GameMain::main->WaitSettled();
 
   // The jam's own matches may have filled it again.
-  if (needCreateCandyCount > 0) completeBombCandyFactory = true;
+  if (--throwsUnderWay_ == 0 && needCreateCandyCount > 0) completeBombCandyFactory = true;
   GameMain::main->SetBestMovesNull();
 }
 

@@ -37,6 +37,7 @@ class CandyFactory : public BlockInterface {
   Routine ThrowJamDrop(Ref<Slot> targetSlot);
 
   std::vector<Ref<SceneObject>> listObjDropEffect;
+  int throwsUnderWay_ = 0;
 };
 
 }  // namespace Fizzgrove
