@@ -45,6 +45,17 @@ TEST_F(BoosterTest, EachTargetedBoosterStrikesItsPatternAndIsLogged) {
   }
 }
 
+TEST_F(BoosterTest, AHammerBreaksADrinkOfAnyColourAHitAtATime) {
+  Start({{{{"N1 N2 N3", "N4 N6 N1", "N2 O11.3.H2 N0D"}}}, "O11:5"});
+  Use(BoosterType::Hammer, {1, 0});
+  EXPECT_EQ(Row(0), "N2 O11.3.H1 N0D");
+  EXPECT_EQ(Level().countOfEachTargetCount[CollectBlockType::CarbonatedDrink], 5);
+
+  Use(BoosterType::Hammer, {1, 0});
+  EXPECT_THAT(Row(0), testing::Not(testing::HasSubstr("O11")));
+  EXPECT_EQ(Level().countOfEachTargetCount[CollectBlockType::CarbonatedDrink], 4);
+}
+
 TEST_F(BoosterTest, TheCandyPackCrushesTheWholeBoardButSparesAnObjectToBringDown) {
   TestLevel level = OpenLevel("B:99");
   for (std::string& row : level.boards[0].rows) row = Strings::Replace(row, ".", ".:B1");

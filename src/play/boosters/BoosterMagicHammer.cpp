@@ -3,6 +3,7 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/blocks/containers/CandyFactory.h"
+#include "board/blocks/containers/SpriteDrink.h"
 #include "board/blocks/creatures/GreenSlimeParent.h"
 #include "board/blocks/creatures/PastryBag.h"
 #include "board/chips/Chip.h"
@@ -32,8 +33,10 @@ Routine BoosterMagicHammer::Strike(Ref<Slot> slot) {
   ProcessWorkingBlock(slot);
 }
 
-// The blocks that no crush removes have their own answer to the hammer.
+// The blocks that no crush removes have their own answer to the hammer. A drink takes the cell's crush only from its
+// own colour, which the hammer has not, so it is broken by force.
 void BoosterMagicHammer::ProcessWorkingBlock(Ref<Slot> slot) {
+  if (const auto drink = slot->block.As<SpriteDrink>()) drink->CrushByForce();
   if (const auto factory = slot->block.As<CandyFactory>()) factory->SpewCandyByBooster(boosterType);
   if (const auto bag = slot->block.As<PastryBag>()) bag->CrushByBooster(boosterType);
   if (const auto slime = slot->block.As<GreenSlimeParent>()) slime->CrushByBooster(boosterType);
