@@ -19,6 +19,10 @@ struct MapDataGeneratorSpecialDrop {
       "N1",  "N2",  "N3",  "N4",  "N5",  "N6",  "N1H", "N2H", "N3H", "N4H", "N5H", "N6H", "N1V", "N2V",
       "N3V", "N4V", "N5V", "N6V", "N1B", "N2B", "N3B", "N4B", "N5B", "N6B", "N0W", "N0L", "N0R"};
 
+  // It has a place in the list but no chip type, so its entry is written as "0", which names no place when read: a
+  // weight for it cannot be kept.
+  static constexpr std::string_view kUnwritableCode = "N0L";
+
   // The position of a code in `blockListNames`, or -1.
   static int GetGeneratorSpecialBlockIndex(std::string_view code);
 

@@ -40,6 +40,9 @@ TEST_F(MapToolBrushTest, TouchesLeaveWhatASaveWrites) {
       {"s/B1 s/B1 s/J s/J", "R"},
       {"c/N2 s/B1 s/SLOT s/J o/WH", "0"},
       {"c/N2 s/B1 s/SLOT s/SLOT", "N2"},
+      {"s/J s/MK o/WH s/SLOT", "0"},
+      {"s/J s/MK o/WH o/WV G s/SLOT s/SLOT", "R"},
+      {"GS s/SLOT", "0"},
       {"G DRL Safe TN3", "R:G:DRL:SAFE:TN3"},
       {"DL", "R:DL"},
       {"G GS", "R"},
@@ -71,6 +74,10 @@ TEST_F(MapToolBrushTest, TouchesLeaveWhatASaveWrites) {
     board = {};
     Touch({4, 4}, codes);
     EXPECT_EQ(Token({4, 4}), token) << codes;
+    // The drop lists are written apart from the cells, and read back only for a cell whose token names a generator.
+    const bool hasDrops =
+        board.dicGeneratorDropBlock.contains({4, 4}) || board.dicGeneratorSpecialDropBlock.contains({4, 4});
+    EXPECT_EQ(hasDrops, std::string_view(token).find(":G") != std::string_view::npos) << codes;
   }
 }
 

@@ -376,6 +376,30 @@ TEST_F(MapToolTest, MenusEditTheHeaderAndTheWeights) {
   EXPECT_EQ(StoredHeader(1).star_point_3, 7000);
 }
 
+TEST_F(MapToolTest, EveryWeightThatIsOfferedComesBackFromASave) {
+  ServeLevels({{1, 1}});
+  OpenEditor();
+  Press("TabDirection GS 4x4");
+  std::map<std::string_view, int> typed;
+  for (const std::string_view code : MapDataGeneratorSpecialDrop::blockListNames) {
+    const std::string item = fmt::format("Generator1/{}", code);
+    if (!game.Sees(item)) continue;
+    typed[code] = static_cast<int>(typed.size()) + 1;
+    Type(item + "/Value", std::to_string(typed[code]));
+  }
+  EXPECT_EQ(typed.size(), MapDataGeneratorSpecialDrop::blockListNames.size() - 1);
+  EXPECT_FALSE(typed.contains("N0L")) << "the level text cannot name it back";
+  ASSERT_TRUE(Save());
+
+  const MapBoardData stored(StoredBoards(1).at(0));
+  const MapDataGeneratorSpecialDrop* drops = stored.dicGeneratorSpecialDropBlock.Find({4, 4});
+  ASSERT_TRUE(drops);
+  for (const auto& [code, weight] : typed) {
+    EXPECT_EQ(drops->dropBlocks.at(MapDataGeneratorSpecialDrop::GetGeneratorSpecialBlockIndex(code)).prob, weight)
+        << code;
+  }
+}
+
 TEST_F(MapToolTest, EveryPaletteItemHasAPictureAndShiftSearchesForIt) {
   OpenEditor();
   MapToolManager& manager = MapToolManager::Instance();

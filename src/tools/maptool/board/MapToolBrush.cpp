@@ -58,12 +58,17 @@ class CellEdit {
   }
 
  private:
+  // A missing cell shows none of its tiles, walls and generators, and the level text cannot give them back to it
+  // (its token is read as "0" alone), so they go with it rather than be saved unseen and then lost.
   void ChangeNull() {
     Flip(board_.slots[cell_]);
     if (board_.slots[cell_]) return;
     board_.RemoveMovingSlot(cell_.x, cell_.y);
     board_.RemoveRotationSlot(cell_.x, cell_.y);
+    board_.RemoveGeneratorDropList(cell_);
+    board_.RemoveGeneratorSpecialDropList(cell_);
     board_.rockCandyTile[cell_] = 0;
+    board_.jellyTile[cell_] = board_.milkTile[cell_] = board_.wallsH[cell_] = board_.wallsV[cell_] = false;
     if (MapData::IsNumberChocolate(board_.blocks[cell_])) RemoveObs();  // It would leave a gap in the order.
   }
 

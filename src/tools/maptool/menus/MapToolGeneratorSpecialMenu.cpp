@@ -11,6 +11,11 @@ void GeneratorSpecialDropList::Configure(const Properties&) {
   TextTotalProb = Require<Text>("Total");
   for (const std::string_view code : MapDataGeneratorSpecialDrop::blockListNames) {
     const int index = static_cast<int>(items_.size());
+    // A weight that the save would lose is not offered.
+    if (code == MapDataGeneratorSpecialDrop::kUnwritableCode) {
+      items_.emplace_back();
+      continue;
+    }
     items_.push_back(Require(code)->Require<InputField>("Value"));
     items_.back()->onEndEdit.Add({this, [this, index](const std::string& text) { OnChangeItemsProb(index, text); }});
   }
@@ -19,7 +24,7 @@ void GeneratorSpecialDropList::Configure(const Properties&) {
 void GeneratorSpecialDropList::RefreshFromMapData() {
   int total = 0;
   for (size_t index = 0; const auto& drop : EditedBoard().dicGeneratorSpecialDropBlock.Find(cell)->dropBlocks) {
-    items_[index++]->SetText(std::to_string(drop.prob), false);
+    if (const Ref<InputField> item = items_[index++]) item->SetText(std::to_string(drop.prob), false);
     total += drop.prob;
   }
   TextTotalProb->SetNumber(total);

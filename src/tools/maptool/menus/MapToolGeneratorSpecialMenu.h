@@ -18,7 +18,8 @@ class GeneratorSpecialDropList : public MapToolGeneratorRow {
  private:
   void OnChangeItemsProb(int index, std::string_view text);
 
-  std::vector<Ref<InputField>> items_;  // In the order of MapDataGeneratorSpecialDrop::blockListNames.
+  // In the order of MapDataGeneratorSpecialDrop::blockListNames; empty for the code whose weight cannot be saved.
+  std::vector<Ref<InputField>> items_;
   Ref<Text> TextTotalProb;
 };
 
