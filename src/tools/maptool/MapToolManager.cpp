@@ -86,6 +86,13 @@ void MapToolManager::WaitLoadData() {
   NetRequestLoadGameData::Request({this, &MapToolManager::RecvGameData});
 }
 
+void MapToolManager::ReloadKeepingLevel() {
+  CurrentSelectEpisodeIndex = topMenu->DropDownEpisode->Value();
+  CurrentSelectLevelIndex = topMenu->DropDownLevel->Value();
+  levelToKeep_ = MapData::main;
+  WaitLoadData();
+}
+
 void MapToolManager::OfferToLoadAgain(std::string_view why) {
   PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, "Not loaded",
                                            fmt::format("{}\nLoad the levels again?", why),
@@ -114,6 +121,10 @@ void MapToolManager::RecvMapData(const ResPacketLoadMapData* reply) {
   }
   topMenu->OnSelectDropDownEpisode(CurrentSelectEpisodeIndex);
   topMenu->DropDownLevel->SetValue(CurrentSelectLevelIndex);
+  if (const auto kept = std::exchange(levelToKeep_, nullptr); kept && kept->gid == MapData::main->gid) {
+    MapData::main = kept;
+    Reset();
+  }
 }
 
 // ---- Showing the level

@@ -48,6 +48,8 @@ class MapToolManager : public SingletonBehaviour<MapToolManager> {
 
   // Loads both level tables from the server.
   void WaitLoadData();
+  // The same, and then comes back to the level under edit, with its edits.
+  void ReloadKeepingLevel();
   // Until it has, the editor does not know what a save would overwrite.
   bool HasLoadedData() const { return hasLoadedData_; }
   void OfferToLoadAgain(std::string_view why);
@@ -102,6 +104,7 @@ class MapToolManager : public SingletonBehaviour<MapToolManager> {
   MapToolBrush brush_;
   Ref<MapToolSlot> prevInputDownSlot;  // Set while a stroke lasts.
   std::shared_ptr<MapData> levelUnderTest_;
+  std::shared_ptr<MapData> levelToKeep_;  // Through a reload.
   bool hasLoadedData_ = false;
   float tweenMessageTime = -1;
 

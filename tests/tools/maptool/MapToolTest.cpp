@@ -322,6 +322,36 @@ TEST_F(MapToolTest, ANewEpisodeIsCompletedAfterAFailure) {
   EXPECT_TRUE(game.Sees("LEVEL 46"));
 }
 
+TEST_F(MapToolTest, ANewEpisodeComesBackToTheLevelUnderEditWithItsEdits) {
+  ServeLevels({{1, 1}, {2, 1}, {3, 1}});
+  OpenEditor();
+  Press("NextLevel NextLevel TabBlock N5 0x0");
+  Confirm("NewEpisode");
+  EXPECT_TRUE(game.Sees("LEVEL 3"));
+  EXPECT_EQ(MapData::main->gid, 3);
+  EXPECT_EQ(EditedBoard().chips(0, 0), 5);
+  EXPECT_TRUE(Save());
+  EXPECT_THAT(StoredCorners(3), ElementsAre("N5"));
+  EXPECT_THAT(StoredCorners(46), ElementsAre("R"));
+}
+
+TEST_F(MapToolTest, ALevelOfMoreMovesThanListedShowsAndKeepsThem) {
+  ServeLevels({{1, 1}, {2, 1}});
+  const auto headers = Server().TablesDir() / "game.json";
+  std::string text = *Files::Read(headers);
+  const std::string_view moves = R"("move_count":30)";
+  text.replace(text.find(moves), moves.size(), R"("move_count":60)");  // Level 1's.
+  Files::Write(headers, text);
+  OpenEditor();
+  EXPECT_TRUE(game.Sees("60 MOVE"));
+  Press("NextLevel");
+  EXPECT_TRUE(game.Sees("30 MOVE"));
+  Press("PrevLevel");
+  EXPECT_TRUE(Save());
+  EXPECT_EQ(StoredHeader(1).move_count, 60);
+  EXPECT_TRUE(game.Sees("60 MOVE"));
+}
+
 TEST_F(MapToolTest, CellsKeepTheirNumbersThroughEditsAndRebuilds) {
   ServeLevels({{1, 2}});
   OpenEditor();

@@ -16,6 +16,8 @@ constexpr int kMaxListedMoves = 50;
 constexpr int kTestPlayWidth = 640, kTestPlayHeight = 960;
 constexpr std::string_view kUnassignedMark = " X";
 
+std::string MovesText(int moves) { return fmt::format("{} MOVE", moves); }
+
 std::vector<std::string> OptionsFor(int first, int count, auto textOf) {
   std::vector<std::string> options;
   for (int number = first; number < first + count; ++number) options.push_back(textOf(number));
@@ -68,8 +70,7 @@ void MapToolTopMenu::InitUI() {
   ResetLevelList(1, kLevelsListedBeforeLoad);
   DropDownGameMode->SetOptions(OptionsFor(-1, static_cast<int>(GoalTarget::Max) + 1,
                                           [](int mode) { return ToString(static_cast<GoalTarget>(mode)); }));
-  DropDownMoveCount->SetOptions(
-      OptionsFor(1, kMaxListedMoves, [](int moves) { return fmt::format("{} MOVE", moves); }));
+  DropDownMoveCount->SetOptions(OptionsFor(1, kMaxListedMoves, MovesText));
   for (const auto log : {TextEditorLogPrev, TextEditorLogLast}) log->SetText("");
 }
 
@@ -119,6 +120,11 @@ void MapToolTopMenu::ChangeLevel(int gid) {
 void MapToolTopMenu::Reset() {
   const MapData& level = *MapData::main;
   DropDownGameMode->SetValue(static_cast<int>(level.target) + 1, false);
+  // A level of more moves than are listed gets them listed, so that it shows its own.
+  const int listedMoves = std::max(kMaxListedMoves, level.moveCount);
+  if (std::ssize(DropDownMoveCount->Options()) != listedMoves) {
+    DropDownMoveCount->SetOptions(OptionsFor(1, listedMoves, MovesText));
+  }
   DropDownMoveCount->SetValue(level.moveCount - 1, false);
   for (size_t i = 0; i < InputTextScore.size(); ++i) {
     InputTextScore[i]->SetText(std::to_string(level.scorePoint.at(i)), false);

@@ -140,7 +140,7 @@ void MapToolTopMenu::SendNewEpisode() {
   } else {
     unsettledLevels_.erase(unsettledLevels_.lower_bound(NewEpisodeLevel(0)), unsettledLevels_.end());
     Job().End();
-    MapToolManager::Instance().WaitLoadData();
+    MapToolManager::Instance().ReloadKeepingLevel();
   }
 }
 
