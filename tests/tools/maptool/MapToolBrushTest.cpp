@@ -68,6 +68,8 @@ TEST_F(MapToolBrushTest, TouchesLeaveWhatASaveWrites) {
       {"o/WH o/WV o/WH", "R:WV"},
       {"g/RB24", "R:RB24"},
       {"g/RB24 g/Eraser g/RB84", "R"},
+      {"g/RB24 s/SLOT s/SLOT", "R"},
+      {"s/SLOT g/RB24 s/SLOT", "R"},
       {"c/N1B o/O1 o/WH G BDE TN1 s/B2 s/J s/MK Safe DU g/RB12 clear", "R:DU:MK:SAFE"},
   };
   for (const auto& [codes, token] : cases) {

@@ -32,9 +32,9 @@ class CellEdit {
   void Apply(MapToolMenuType tab, std::string_view code) {
     if (code == "SLOT") return ChangeNull();
     if (code == "Tutorial") return ToggleTutorial();
-    if (tab == MapToolMenuType::Collect) return ApplyFigure(code);
-    // Anything else would be invisible on a missing cell, and lost with the save.
+    // Anything else would be lost with the save, and most of it would not even be seen on a missing cell.
     if (!board_.slots[cell_]) return;
+    if (tab == MapToolMenuType::Collect) return ApplyFigure(code);
     switch (tab) {
       case MapToolMenuType::Slot: return ApplyTile(code);
       case MapToolMenuType::Direction: return ApplyFitting(code);
@@ -58,13 +58,14 @@ class CellEdit {
   }
 
  private:
-  // A missing cell shows none of its tiles, walls and generators, and the level text cannot give them back to it
-  // (its token is read as "0" alone), so they go with it rather than be saved unseen and then lost.
+  // The level text cannot give a missing cell its tiles, walls, generator or the figure anchored on it (its token is
+  // read as "0" alone), so they go with the cell rather than be lost by the save, most of them unseen.
   void ChangeNull() {
     Flip(board_.slots[cell_]);
     if (board_.slots[cell_]) return;
     board_.RemoveMovingSlot(cell_.x, cell_.y);
     board_.RemoveRotationSlot(cell_.x, cell_.y);
+    board_.RemoveRescueBear(cell_.x, cell_.y);
     board_.RemoveGeneratorDropList(cell_);
     board_.RemoveGeneratorSpecialDropList(cell_);
     board_.rockCandyTile[cell_] = 0;
