@@ -99,6 +99,13 @@ void Driver::Step(int frames) {
 
 void Driver::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kStep))); }
 
+void Driver::RunInRealTime(double seconds) {
+  Start();
+  if (!window) throw DriveError("Only a game in a window runs in real time");
+  window->Run(seconds);
+  RequireNoErrors();
+}
+
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float patienceSeconds) {
   Start();
   for (long frames = std::lround(patienceSeconds / kStep); !condition(); --frames) {

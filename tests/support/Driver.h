@@ -59,6 +59,8 @@ class Driver {
 
   void Step(int frames = 1);
   void Wait(float seconds);
+  // Plays on in the window's own loop, paced by the real clock as the game is, for that long. Needs a window.
+  void RunInRealTime(double seconds);
   // Steps until the condition holds; `what` names it in the error.
   void Until(const std::function<bool()>& condition, std::string_view what, float patienceSeconds = kPatienceSeconds);
   void Until(std::string_view what);

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -116,14 +117,17 @@ void Window::SetIcon(std::string_view spriteName) {
   SDL_FreeSurface(icon);
 }
 
-void Window::Run() {
+void Window::Run(double seconds) {
   using Ticks = std::chrono::steady_clock;
   const std::function<void()> show = [this] {
     Draw();
     Present();
   };
   auto last = Ticks::now(), due = last;
-  for (PumpEvents(); !Application::IsQuitting() && !Errors::HadFatal(); PumpEvents()) {
+  const auto end = std::isfinite(seconds)
+                       ? last + std::chrono::duration_cast<Ticks::duration>(std::chrono::duration<double>(seconds))
+                       : Ticks::time_point::max();
+  for (PumpEvents(); !Application::IsQuitting() && !Errors::HadFatal() && Ticks::now() < end; PumpEvents()) {
     if (Application::IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
       last = Ticks::now();

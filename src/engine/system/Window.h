@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void SetIcon(std::string_view spriteName);
-  // Runs frames at the target rate until the game quits, is closed or meets a fatal error.
-  void Run();
+  // Runs frames at the target rate until the game quits, is closed, meets a fatal error or has run that long.
+  void Run(double seconds = std::numeric_limits<double>::infinity());
 
   void PumpEvents();
   // Draws the scenes; Present shows the result.
