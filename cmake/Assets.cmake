@@ -8,7 +8,7 @@ set(asset_output ${PROJECT_BINARY_DIR}/share/fizzgrove)
 set(asset_install ${CMAKE_INSTALL_DATADIR}/fizzgrove)
 file(MAKE_DIRECTORY ${asset_output}/fonts ${asset_output}/resources)
 
-foreach(folder layouts sounds texts)
+foreach(folder layouts sounds texts help)
   file(CREATE_LINK ${asset_source}/${folder} ${asset_output}/${folder} SYMBOLIC)
   install(DIRECTORY ${asset_source}/${folder} DESTINATION ${asset_install})
 endforeach()

@@ -17,7 +17,9 @@ class BurstGameSettings {
   static std::string QVCrossPromotionAppID() { return Settings::Text("app.crossPromotionAppId"); }
   static std::string AttributionAppToken() { return Settings::Text("app.attributionAppToken"); }
   static std::string AttributionPurchaseToken() { return Settings::Text("app.attributionPurchaseToken"); }
-  static std::string CSLinkURL() { return Settings::Text("app.supportUrl"); }
+  // The setting "app.supportUrl": a web address, or a page below the asset folder whose "{language}" is filled with the
+  // column of the player's language, or "en" where no page of that language exists.
+  static std::string CSLinkURL();
   // The store's page of an app, but for the app's id at its end.
   static std::string StoreDetailsURL() { return Settings::Text("app.storeHost") + "store/apps/details?id="; }
 };

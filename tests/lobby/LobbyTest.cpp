@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "data/PlayerDataManager.h"
 #include "frame/scenes/SceneControlManager.h"
+#include "frame/texts/LocalizingStringManager.h"
 #include "level/MapData.h"
 #include "lobby/LobbyDataManager.h"
 #include "lobby/SceneLobby.h"
@@ -238,6 +241,34 @@ TEST_F(LobbyTest, SoundSwitchesLastUntilTheNextRun) {
     EXPECT_TRUE(Audio::MusicVolume() > 0 && !Audio::IsMusicMuted());
     EXPECT_TRUE(game.Sees("EffectsSwitch/On"));
   });
+}
+
+TEST_F(LobbyTest, HelpOpensTheShippedPageInThePlayersLanguage) {
+  std::vector<std::string> opened;
+  Application::OnUrlOpened().Add({kLasting, [&opened](std::string_view url) { opened.emplace_back(url); }});
+  ReachLobby(game);
+  PressAndWait("Option");
+  for (const Language language : {Language::Korean, Language::Japanese, Language::French, Language::English}) {
+    LocalizingStringManager::SaveLanguage(language);
+    PressAndWait("PopupSetting/Help");
+  }
+  ASSERT_EQ(opened.size(), 4);
+  const std::string help = Application::AssetUrl("help/");
+  EXPECT_THAT(opened, ElementsAre(help + "kr.html", help + "jp.html", help + "en.html", help + "en.html"));
+  // Every picture, font and sheet that a page names is shipped beside it.
+  const std::regex reference(R"re((?:src|href)="([^"#:]+)"|url\("([^"]+)"\))re");
+  for (const std::string_view page : {"en.html", "kr.html", "jp.html", "help.css"}) {
+    const std::filesystem::path file = Application::AssetPath() / "help" / page;
+    const std::string text = Files::Read(file).value_or("");
+    int named = 0;
+    for (std::sregex_iterator match(text.begin(), text.end(), reference), end; match != end; ++match, ++named) {
+      const std::string target = (*match)[1].matched ? (*match)[1].str() : (*match)[2].str();
+      // As a browser reads it: "help/.." is the asset folder even where help/ is a link.
+      const auto shipped = (file.parent_path() / target).lexically_normal();
+      EXPECT_TRUE(std::filesystem::is_regular_file(shipped)) << page << " names " << target;
+    }
+    EXPECT_GE(named, 3) << page;
+  }
 }
 
 TEST_F(LobbyTest, ChoosingTheOtherLobbyLoadsIt) {

@@ -4,9 +4,12 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/io/Codec.h"
 #include "engine/io/Http.h"
 #include "engine/system/RunState.h"
 #include "engine/system/Settings.h"
@@ -26,10 +29,45 @@ std::pair<std::string, std::string> Locale() {
   return {"en", "US"};
 }
 
+constexpr std::string_view kFileScheme = "file://";
+
+// "%2F" and the like back to bytes; nothing for a broken escape.
+std::optional<std::string> PercentDecoded(std::string_view text) {
+  std::string decoded;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    if (text[index] != '%') {
+      decoded += text[index];
+      continue;
+    }
+    const auto digits = text.substr(index + 1, 2);
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (digits.size() != 2 || error != std::errc() || end != digits.data() + 2) return std::nullopt;
+    decoded += static_cast<char>(value);
+    index += 2;
+  }
+  return decoded;
+}
+
+// A file address names an existing file inside the asset folder, without a way out of it through "..". Links that the
+// asset folder itself holds are the game's own, so the path is checked as written rather than resolved.
+bool IsAssetFile(std::string_view url) {
+  if (!url.starts_with(kFileScheme) || url.find_first_of("?#") != std::string_view::npos) return false;
+  const auto path = PercentDecoded(url.substr(kFileScheme.size()));
+  const auto isControl = [](unsigned char letter) { return letter < ' '; };
+  if (!path || !path->starts_with('/') || std::ranges::any_of(*path, isControl)) return false;
+  const std::filesystem::path file = std::filesystem::path(*path).lexically_normal();
+  const std::filesystem::path inside = file.lexically_relative(AssetPath().lexically_normal());
+  if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return false;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored);
+}
+
 bool MayOpen(std::string_view url) {
   const auto isScheme = [url](const std::string& scheme) { return url.starts_with(scheme + ":"); };
   return std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; }) &&
-         (Http::IsWebAddress(url) || std::ranges::any_of(Settings::List("opener.schemes"), isScheme));
+         (Http::IsWebAddress(url) || IsAssetFile(url) ||
+          std::ranges::any_of(Settings::List("opener.schemes"), isScheme));
 }
 
 }  // namespace
@@ -42,6 +80,15 @@ const std::filesystem::path& AssetPath() {
   return path;
 }
 
+std::string AssetUrl(const std::filesystem::path& relative) {
+  std::string url(kFileScheme);
+  for (const auto& part : (AssetPath() / relative).lexically_normal()) {
+    if (part == "/") continue;
+    url += '/' + Codec::UrlEncode(part.string());
+  }
+  return url;
+}
+
 void Quit() { RunState::Get().quitting = true; }
 bool IsQuitting() { return RunState::Get().quitting; }
 bool IsFocused() { return RunState::Get().focused; }
@@ -51,7 +98,7 @@ int TargetFrameRate() { return RunState::Get().targetFrameRate; }
 
 bool OpenUrl(std::string_view url) {
   if (!MayOpen(url)) {
-    Log::Warning("Refused to open an address that is not a web address");
+    Log::Warning("Refused to open an address that is neither a web address nor a file of the game's");
     return false;
   }
   OnUrlOpened()(url);

@@ -13,8 +13,10 @@ namespace Application {
 
 // Where the player's files are kept.
 const std::filesystem::path& DataPath();
-// The folder that holds layouts/, art/, sounds/, texts/ and resources/.
+// The folder that holds layouts/, art/, sounds/, texts/, help/ and resources/.
 const std::filesystem::path& AssetPath();
+// The file address of a file below AssetPath(), which OpenUrl accepts when the file exists.
+std::string AssetUrl(const std::filesystem::path& relative);
 
 // Ends the run when the frame is over: the behaviours get the quit notice, and the preferences are saved.
 void Quit();
@@ -24,8 +26,9 @@ bool IsPaused();
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
-// Hands an http or https address (or one whose scheme the setting "opener.schemes" lists) to the desktop, never through
-// a shell. Under the test driver it only raises the event. False when the address is refused.
+// Hands an http or https address, the file address of an existing file below AssetPath(), or one whose scheme the
+// setting "opener.schemes" lists, to the desktop, never through a shell. Under the test driver it only raises the
+// event. False when the address is refused.
 bool OpenUrl(std::string_view url);
 Event<std::string_view>& OnUrlOpened();
 

@@ -1,0 +1,55 @@
+// What the game may hand to the desktop's opener.
+
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+class Opener : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Application::OnUrlOpened().Add({kLasting, [this](std::string_view url) { opened.emplace_back(url); }});
+  }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(Opener, TakesWebAddressesAndTheGamesOwnFiles) {
+  const std::string page = Application::AssetUrl("help/en.html");
+  EXPECT_THAT(page, testing::StartsWith("file:///"));
+  EXPECT_THAT(page, testing::EndsWith("/share/fizzgrove/help/en.html"));
+  for (const std::string& url : {page, std::string("https://example.com/help"), std::string("http://127.0.0.1:8/x")}) {
+    EXPECT_TRUE(Application::OpenUrl(url)) << url;
+  }
+  EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(Opener, RefusesWhatIsNeitherAndNeverHandsItOn) {
+  const std::string assets = "file://" + Application::AssetPath().string();
+  for (const std::string& url : {
+           std::string("support"),                           // a relative address, as an unset server leaves it
+           std::string("help/en.html"),                      // a path without its scheme
+           std::string("file:///etc/passwd"),                // a file that is not the game's
+           assets,                                           // the folder itself
+           assets + "/help",                                 // a folder in it
+           assets + "/help/missing.html",                    // no such file
+           assets + "/help/../../../../../etc/passwd",       // a way out
+           assets + "/help/%2E%2E/%2E%2E/%2E%2E/etc/hosts",  // the same, escaped
+           assets + "/help/en.html?x=1",                     // a query for a page that takes none
+           assets + "/help/en%.html",                        // a broken escape
+           assets + "/help/en.html%0A",                      // a control letter, escaped
+           std::string("javascript:alert(1)"),
+           std::string("app-settings:root=NOTIFICATIONS_ID"),
+       }) {
+    EXPECT_FALSE(Application::OpenUrl(url)) << url;
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Opener, EscapesWhatAPathMayHold) {
+  EXPECT_THAT(Application::AssetUrl("help/a page#1.html"), testing::EndsWith("/help/a%20page%231.html"));
+}
+
+}  // namespace
+}  // namespace Fizzgrove
