@@ -68,11 +68,11 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   void SaveLocalScoreAndStarPoint();
   void SaveCurrentLevel();
 
-  // ---- Coins. There is no floor: check the balance before spending.
+  // ---- Coins. There is no floor: check the balance before spending. The balance stops at the ends of int.
   int Coin = 0;
 
-  void IncreaseCoin(int incCoin) { SetCoin(Coin + incCoin); }
-  void DecreaseCoin(int decCoin) { SetCoin(Coin - decCoin); }
+  void IncreaseCoin(int incCoin) { SetCoin(SaturatingAdd(Coin, incCoin)); }
+  void DecreaseCoin(int decCoin) { SetCoin(SaturatingSubtract(Coin, decCoin)); }
   void SetCoin(int coin);
   void SaveCoinData();
 

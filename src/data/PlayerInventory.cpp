@@ -69,7 +69,7 @@ void PlayerDataManager::UpdateBoosterData(BoosterType boosterType, int count) {
 void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy) {
   const int before = BoosterCount[boosterType];
   AppEventManager::Instance().SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, 0, before, false);
-  UpdateBoosterData(boosterType, before + incValue);
+  UpdateBoosterData(boosterType, SaturatingAdd(before, incValue));
 }
 
 void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, ItemEarnedBy earnedBy) {
@@ -128,9 +128,10 @@ void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, I
 }
 
 void PlayerDataManager::RewardCoins(int count, ItemEarnedBy earnedBy, int gid, bool holdOnUpdateCoin) {
+  const int before = Coin;
   IncreaseCoin(count);
   UIManager::holdOnUpdateCoin = holdOnUpdateCoin;
-  AppEventManager::Instance().SendAppEventCoinEarned(gid, Coin - count, count, Coin, earnedBy,
+  AppEventManager::Instance().SendAppEventCoinEarned(gid, before, count, Coin, earnedBy,
                                                      FizzgroveAppEventConsts::EarnedSourceServerReward,
                                                      std::string(EnumName(earnedBy)));
 }

@@ -72,7 +72,7 @@ int PlayerDataManager::GetSalePrice() const { return Prefs::Plain().GetInt(kDisc
 void PlayerDataManager::SaveSalePrice(int price) { Prefs::Plain().SetInt(kDiscountKey, price); }
 
 void PlayerDataManager::SaveShopSalePoint(int point) {
-  _salePoints = std::max(_salePoints + point, 0);
+  _salePoints = std::max(SaturatingAdd(_salePoints, point), 0);
   Prefs::Plain().SetInt(kPointsKey, _salePoints);
 }
 
@@ -92,8 +92,8 @@ void PlayerDataManager::SaveAndUpdateShopSalePoint(int point, bool useCouponIfEx
 }
 
 void PlayerDataManager::RewardCouponPoints(int count) {
-  AppEventManager::Instance().SendAppEvenCouponBlock(count, lastPlayedLevel, _salePoints, _salePoints + count,
-                                                     "3. DailyQuest Reward");
+  AppEventManager::Instance().SendAppEvenCouponBlock(count, lastPlayedLevel, _salePoints,
+                                                     SaturatingAdd(_salePoints, count), "3. DailyQuest Reward");
   SaveAndUpdateShopSalePoint(count, false);
   if (const auto lobby = SceneLobby::Current(); lobby && lobby->_shopPopup) lobby->_shopPopup->Refresh();
 }
@@ -103,7 +103,7 @@ void PlayerDataManager::RewardCouponPoints(int count) {
 int PlayerDataManager::getPigCoin() const { return Prefs::Plain().GetInt(kPigKey); }
 
 void PlayerDataManager::SavePigCoin(int coin) {
-  _pigCoin = std::min(_pigCoin + coin, kPigCapacity);
+  _pigCoin = std::min(SaturatingAdd(_pigCoin, coin), kPigCapacity);
   Prefs::Plain().SetInt(kPigKey, _pigCoin);
 }
 
@@ -123,7 +123,7 @@ void PlayerDataManager::SaveCollectIdx(int idx) {
 int PlayerDataManager::GetCollectCnt() { return _currentCollectCnt = Prefs::Plain().GetInt(kCollectCountKey); }
 
 void PlayerDataManager::SaveCollectCnt(int getCnt) {
-  _currentCollectCnt = GetCollectCnt() + getCnt;
+  _currentCollectCnt = SaturatingAdd(GetCollectCnt(), getCnt);
   Prefs::Plain().SetInt(kCollectCountKey, _currentCollectCnt);
 }
 

@@ -3,6 +3,7 @@
 // All that game code needs of the engine. docs/engine.md is the guide.
 
 #include "engine/core/Action.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Container.h"
 #include "engine/core/EnumNames.h"

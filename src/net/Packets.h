@@ -54,9 +54,10 @@ struct PackageDataUserCSRewardData {
   int uid = 0;
   std::string message;
   ServerItemIndex item_idx = ServerItemIndex::None;
-  int item_count = 0;
+  int item_count = 0;  // coins, items or, for the timed items, seconds
   int is_read = 0;
   WIRE_FIELDS(nid, uid, message, item_idx, item_count, is_read)
+  void CheckBounds() { item_count = Bounded("support notice", "item_count", item_count, {0, INT_MAX}); }
 };
 
 struct PackageDataUserCSReward : PacketDataBase {

@@ -50,6 +50,10 @@ class ServerDataTable : public SingletonBehaviour<ServerDataTable> {
   LiteDailyBonusTable dailyBonusTable;
 
   // ---- Options
+  // The most levels that the map and the records are made for. The lobby builds an episode of its map for every
+  // twenty levels, some 14 KB each, so this many take about 70 MB; ten times as many would take most of a small
+  // machine's memory, and the limit of an int would take hundreds of gigabytes.
+  static constexpr int kMostLevels = 100'000;
   static inline int MAX_LEVEL = 40;
   static inline int PRICE_COIN_CONTINUE_GAME = 9;
   static inline std::string UpdateURL;
@@ -119,6 +123,8 @@ class ServerDataTable : public SingletonBehaviour<ServerDataTable> {
   // ---- Look-ups
   // An absent key leaves the value alone. A bad integer reads as 0, and only "1" is on.
   void SetOptionValue(const std::string& key, int& value) const;
+  // The same, held to the range that the game can use.
+  void SetOptionValue(const std::string& key, int& value, Bounds<int> range) const;
   void SetOptionValue(const std::string& key, bool& value) const;
   void SetOptionValue(const std::string& key, std::string& value) const;
   // The step must exist.

@@ -1,7 +1,9 @@
 // ServerDataTable's settings and look-ups.
 
 #include <algorithm>
+#include <climits>
 
+#include "data/PlayerDataManager.h"
 #include "lobby/popups/RewardItemData.h"
 #include "net/ServerDataTable.h"
 
@@ -40,12 +42,17 @@ void ServerDataTable::SetOptionValue(const std::string& key, int& value) const {
   if (m_dicTableOption.contains(key)) value = Strings::ToInt(m_dicTableOption.at(key)).value_or(0);
 }
 
+void ServerDataTable::SetOptionValue(const std::string& key, int& value, Bounds<int> range) const {
+  if (!m_dicTableOption.contains(key)) return;
+  value = Bounded("option table", key, Strings::ToInt(m_dicTableOption.at(key)).value_or(0), range);
+}
+
 void ServerDataTable::SetOptionValue(const std::string& key, bool& value) const {
   if (m_dicTableOption.contains(key)) value = m_dicTableOption.at(key) == "1";
 }
 
 void ServerDataTable::ReadOptions() {
-  SetOptionValue("MAX_LEVEL", MAX_LEVEL);
+  SetOptionValue("MAX_LEVEL", MAX_LEVEL, {0, kMostLevels});
   SetOptionValue("SESSION_TIME_MINUTE", SessionTimeMinute);
   SetOptionValue("CP_ENABLE", EnableMorvaneCrossPromotion);
   SetOptionValue("SpecialOfferView", SpecialOfferView);
@@ -67,9 +74,12 @@ void ServerDataTable::ReadOptions() {
   SetOptionValue("BLOCK_COLLECT_ONOFF", BLOCK_COLLECT_ONOFF);
   SetOptionValue("AD_INT_START_LEVEL", AD_INT_START_LEVEL);
   SetOptionValue("TROPHY_MODE_ON_OFF", TROPHY_MODE_ON_OFF);
-  SetOptionValue("TROPHY_MODE_REWARD_COIN_AMOUNT", TROPHY_MODE_REWARD_COIN_AMOUNT);
-  SetOptionValue("TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT", TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT);
-  SetOptionValue("TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT", TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT);
+  SetOptionValue("TROPHY_MODE_REWARD_COIN_AMOUNT", TROPHY_MODE_REWARD_COIN_AMOUNT, {0, INT_MAX});
+  // The bank holds no more than its capacity, whatever a win would add.
+  SetOptionValue("TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT", TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT,
+                 {0, PlayerDataManager::kPigCapacity});
+  SetOptionValue("TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT", TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT,
+                 {0, PlayerDataManager::kPigCapacity});
   dailyBonusTable.SetTableFromOptionTable();
 }
 
@@ -90,15 +100,17 @@ BoosterType ServerDataTable::GetBoosterTypeFromServerItemIndex(ServerItemIndex i
 
 void LiteDailyBonusTable::SetTableFromOptionTable() {
   const auto& tables = ServerDataTable::Instance();
-  tables.SetOptionValue("DailyBonusCoinMin", coinValueMin);
-  tables.SetOptionValue("DailyBonusCoinMax", coinValueMax);
-  tables.SetOptionValue("DailyBonusHammerMin", boosterHammerValueMin);
-  tables.SetOptionValue("DailyBonusHammerMax", boosterHammerValueMax);
-  tables.SetOptionValue("DailyBonusCandyPackMin", boosterCandyPackValueMin);
-  tables.SetOptionValue("DailyBonusCandyPackMax", boosterCandyPackValueMax);
-  tables.SetOptionValue("DailyBonusPriorityCoin", priorityCoin);
-  tables.SetOptionValue("DailyBonusPriorityHammer", prioriyBoosterHammer);
-  tables.SetOptionValue("DailyBonusPriorityCandyPack", priorityBoosterCandyPack);
+  // An amount one below the top of int, so that the draw's end past the maximum exists; weights whose sum is an int.
+  constexpr Bounds<int> amount{0, INT_MAX - 1}, weight{0, INT_MAX / 3};
+  tables.SetOptionValue("DailyBonusCoinMin", coinValueMin, amount);
+  tables.SetOptionValue("DailyBonusCoinMax", coinValueMax, amount);
+  tables.SetOptionValue("DailyBonusHammerMin", boosterHammerValueMin, amount);
+  tables.SetOptionValue("DailyBonusHammerMax", boosterHammerValueMax, amount);
+  tables.SetOptionValue("DailyBonusCandyPackMin", boosterCandyPackValueMin, amount);
+  tables.SetOptionValue("DailyBonusCandyPackMax", boosterCandyPackValueMax, amount);
+  tables.SetOptionValue("DailyBonusPriorityCoin", priorityCoin, weight);
+  tables.SetOptionValue("DailyBonusPriorityHammer", prioriyBoosterHammer, weight);
+  tables.SetOptionValue("DailyBonusPriorityCandyPack", priorityBoosterCandyPack, weight);
 }
 
 RewardItemData LiteDailyBonusTable::GetRandRewardItemData() const {

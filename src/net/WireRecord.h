@@ -1,7 +1,9 @@
 #pragma once
 
+#include <climits>
 #include <string_view>
 
+#include "engine/core/Bounds.h"
 #include "engine/io/Json.h"
 
 // Describes a record whose field names are its JSON keys.
@@ -16,6 +18,10 @@
   }
 
 namespace Fizzgrove {
+
+using engine::Bounded;
+using engine::BoundedOr;
+using engine::Bounds;
 
 // `names` holds the fields' names, separated by commas. An empty optional is written as null.
 template <class... Fields>

@@ -207,6 +207,24 @@ TEST_F(LobbyTest, SupportNoticesAreShownGrantedAndAcknowledgedOneByOne) {
   EXPECT_EQ(Player().Coin, coins + 25);
 }
 
+TEST_F(LobbyTest, SupportNoticesNeitherWrapARichBalanceNorTakeAnything) {
+  Server();
+  EnterAtLevel(1);
+  Player().SetCoin(2'147'483'000);
+  const int hammers = Player().BoosterCount[BoosterType::Hammer];
+  Files::Write(Server().DataDir() / "notices.json",
+               R"([{"nid": 1, "message": "Rich!", "item_idx": 1, "item_count": 1000},
+                   {"nid": 2, "message": "Minus!", "item_idx": 7, "item_count": -5}])");
+  ReloadLobby();
+  game.Until("Rich!");
+  EXPECT_EQ(Player().Coin, INT_MAX);
+  EXPECT_EQ(Prefs::Protected().GetInt("CCC"), INT_MAX);
+  game.Press("Claim");
+  game.Until("Minus!");
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers);
+  EXPECT_TRUE(Logged("support notice: item_count -5 is out of range; 0 is used"));
+}
+
 TEST_F(LobbyTest, RewardIsDoubledOnceByAnAd) {
   EnterAtLevel(1);
   const int hammers = Player().BoosterCount[BoosterType::Hammer];

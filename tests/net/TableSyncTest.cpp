@@ -1,9 +1,14 @@
+#include <sys/resource.h>
+
+#include <climits>
+
 #include "data/PlayerDataManager.h"
 #include "lobby/SceneLobby.h"
 #include "net/GameDataLoadManager.h"
 #include "net/LocalDataManager.h"
 #include "net/NetworkManager.h"
 #include "net/ServerDataTable.h"
+#include "support/Bot.h"
 #include "support/GameTest.h"
 #include "support/LobbyVerbs.h"
 
@@ -162,6 +167,29 @@ TEST_F(TableSyncTest, ReceivedBlockCollectStepsHoldFromTheSyncOn) {
       EXPECT_EQ(steps.at(2).goal_type, 3);
     });
   }
+}
+
+TEST_F(TableSyncTest, AHugeLevelLimitIsHeldToWhatTheMapCanHoldInASmallMachine) {
+  ServeLevelLimit(INT_MAX);
+  RunGame([&] {
+#ifndef __SANITIZE_ADDRESS__  // which reserves far more address space than this
+    const rlimit small{4'000'000'000, 4'000'000'000};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
+#endif
+    ReachLobby(game);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, ServerDataTable::kMostLevels);
+    EXPECT_EQ(GameDataLoadManager::Instance().LobbyLoadedLevelBallCount, ServerDataTable::kMostLevels);
+    EXPECT_TRUE(Logged("option table: MAX_LEVEL 2147483647 is out of range; 100000 is used"));
+    Bot bot(game);
+    bot.StartLevel(1);
+    bot.Play();
+  });
+  ServeLevelLimit(-5);
+  RunGame([&] {
+    Sync();
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 0);
+    EXPECT_TRUE(Logged("option table: MAX_LEVEL -5 is out of range; 0 is used"));
+  });
 }
 
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {

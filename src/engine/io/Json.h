@@ -26,7 +26,9 @@ namespace engine {
 //
 // A field may be a bool, number, enumeration (as its number), string, record, or an optional, vector or map (keyed by
 // string or int) of those. Reading is lenient: a missing or null field keeps its value, and numbers and texts convert
-// into each other. A field of the wrong shape fails the whole read. An empty optional is not written.
+// into each other. A field of the wrong shape fails the whole read. An empty optional is not written. A record that
+// comes from outside may also have `void CheckBounds()`, which runs after each read of it and holds its numbers to
+// what the game can use (engine/core/Bounds.h).
 class JsonFields {
  public:
   using Node = nlohmann::ordered_json;
@@ -62,6 +64,9 @@ class JsonFields {
       value = static_cast<T>(number);
     } else if (BeginObject()) {
       value.Describe(*this);
+      if constexpr (requires { value.CheckBounds(); }) {
+        if (reading_) value.CheckBounds();
+      }
     }
   }
   template <class T>

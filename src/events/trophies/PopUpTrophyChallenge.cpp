@@ -99,11 +99,11 @@ void PopUpTrophyChallenge::OnClickGetReward(int slot) {
 
 void PopUpTrophyChallenge::GrantCoins(int rewardIndex) {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  const int coins = _trophyManager->GetRewardCoinNum();
+  const int coins = _trophyManager->GetRewardCoinNum(), before = player.Coin;
   player.IncreaseCoin(coins);
   _trophyManager->AcquireTrophyReward(rewardIndex);
   AppEventManager::Instance().SendAppEventCoinEarned(
-      PurchaseFlow::ReportedLevel(), player.Coin - coins, coins, player.Coin, ItemEarnedBy::Other_Reward,
+      PurchaseFlow::ReportedLevel(), before, coins, player.Coin, ItemEarnedBy::Other_Reward,
       FizzgroveAppEventConsts::TrophySourceCategory, FizzgroveAppEventConsts::TrophySourceId);
 }
 

@@ -1,5 +1,7 @@
 // The chain of popups after a win: piggy bank, level clear, rating, Christmas spin, and the next level's start.
 
+#include <climits>
+
 #include "analytics/AppEventManager.h"
 #include "board/BoardManager.h"
 #include "data/PlayerDataManager.h"
@@ -31,7 +33,9 @@ constexpr int kLastLevelWithoutRating = 30;
 int PigCoinsFor(int movesLeft) {
   if (!PlayerDataManager::Instance().IsAcquireTrophy) return kPigCoinsPerWin + kPigCoinsPerMove * movesLeft;
   const ServerDataTable& options = ServerDataTable::Instance();
-  return options.TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT + options.TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT * movesLeft;
+  const std::int64_t coins = options.TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT +
+                             std::int64_t{options.TROPHY_MODE_PIGGYBANK_COIN_PER_MOVECOUNT} * movesLeft;
+  return static_cast<int>(std::min<std::int64_t>(coins, INT_MAX));
 }
 
 PopupOptions PigPopupOptions(Action<> next) {
