@@ -132,7 +132,7 @@ Vec2 CPanelGameUI::GetBoardPosition() const { return varPortrait->GetBoardPositi
 
 void CPanelGameUI::SetActiveButtonAdBooster(bool active) {
   if (pressedAdBooster) return;
-  active = active && SceneControlManager::Instance().CurrentSceneType != SceneType::MapTool;
+  active = active && !GameMain::IsTestPlay();
   ObjButtonAdBooster->SetActive(active);
   if (!active) return;
   adBoosterHBomb = Random::Rules().Range(0, 2) == 0;

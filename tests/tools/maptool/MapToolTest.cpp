@@ -107,7 +107,11 @@ class MapToolTest : public GameTest {
     EXPECT_EQ(Screen::Size(), Vec2(640, 960));
     Bot bot(game);
     const auto isPlaying = [] { return Screen::Size().x < Screen::Size().y; };
-    while (isPlaying() && bot.WaitForTurn() && moves-- > 0) bot.PlayMove();
+    while (isPlaying() && bot.WaitForTurn() && moves-- > 0) {
+      // A level of the editor earns no boosters by watching ads.
+      EXPECT_FALSE(game.Sees("AdBooster"));
+      bot.PlayMove();
+    }
     if (isPlaying() && moves < 0) GameMain::main->OnEventExit();
     WaitForScene(SceneType::MapTool);
     EXPECT_EQ(Screen::Size(), Vec2(1280, 720));
@@ -140,7 +144,9 @@ TEST_F(MapToolTest, ANewLevelIsMadeTestedSavedAndThenPlayedInTheGame) {
     Press("NextLevel TabDirection G");
     game.Drag(PointOf("8x0"), PointOf("8x8"), 24);
     Press("Generator2/Drop0 Chips/N3H GS 8x8 8x8");
+    // Two colours, since a column that one colour alone refills can match for ever.
     Type("GeneratorSpecialMenu/N2/Value", "100");
+    Type("GeneratorSpecialMenu/N3/Value", "100");
     Press("ImgRail RailList/Rail 0x0 0x1 0x1 0x0");
     Press("TabObstacle O2.3 0x7 0x8");
     Press("TabSlot PanelSlot/Moving Move2x3/Spot PanelSlot/Rotation TurnGrid5x2/Spot");
@@ -156,7 +162,7 @@ TEST_F(MapToolTest, ANewLevelIsMadeTestedSavedAndThenPlayedInTheGame) {
   const PacketGameMapData board = StoredBoards(2).at(0);
   EXPECT_THAT(board.board_data, StartsWith("R:RAIL10,R:RAIL00,R,R,R,R,R,O2.3,O2.3,R,"));
   EXPECT_THAT(board.board_data, EndsWith("R,R:G,R:G,R:G,R:G,R:G,R:G,R:G,R:G,R:GS"));
-  EXPECT_EQ(board.drop, "18=N3H:0:0:0:0:0:0,GS|88=N2-100");
+  EXPECT_EQ(board.drop, "18=N3H:0:0:0:0:0:0,GS|88=N2-100:N3-100");
   EXPECT_EQ(board.moving, "3252:11");
   EXPECT_EQ(board.rotation, "25:2C");
 
