@@ -98,6 +98,8 @@ void Popup::OnEventClose() {
   eventClose();
 }
 
+void Popup::HoldPresses(Ref<SceneObject> part, bool held) { part->GetOrAdd<CanvasGroup>()->interactable = !held; }
+
 void Popup::StartPopupTween() {
   PopupOpenDateTime = Clock::Now();
   if (ShowOpenCloseTweenEffect) {

@@ -93,6 +93,10 @@ class Popup : public InjectableBehaviour {
   void StartTweeningObjects();
   void TweenScaleObject(Ref<SceneObject> obj, float duration, float delay);
 
+  // While held, the buttons at and below `part` take no press, and look as ever. A popup holds the ones that slide into
+  // place, so that a press aimed at where one comes to rest cannot land on another on its way past.
+  static void HoldPresses(Ref<SceneObject> part, bool held);
+
   void ChangeLayout(LayoutType type);
   void SetLayout(LayoutType type, Ref<SceneObject> obj, Rect posAndScale);
 

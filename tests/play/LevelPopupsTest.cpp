@@ -171,6 +171,23 @@ TEST_F(LevelPopupsTest, BannerWaitsForItsAdAndKeepsTheMoves) {
   EXPECT_TRUE(PopupGameMessageStart::GetMoveCountByAD);
 }
 
+// A press on the button of a banner that is on its way out would start an ad whose moves came too late.
+TEST_F(LevelPopupsTest, ABannerThatIsLeavingTakesNoPress) {
+  Play(3);
+  MapData::main->gid = Player().CurrentLevelNo = 300;
+  Player().lastLevelStreakFailCount = 1;
+  PopupManager::Instance().Open(PopupType::PopupGameMessageStart, {.enableBlocking = false});
+  game.Wait(2.2f);
+  const Ref<SceneObject> view = PopupManager::Instance().CurrentPopup->Find("MainView");
+  game.Until([view] { return view->LocalPosition().y < 0; }, "the banner to leave");
+  while (game.Sees("MovesByAd")) {
+    game.Tap("MovesByAd");
+    ASSERT_FALSE(game.Sees("SampleFullScreenAd"));
+  }
+  WaitFor(PopupType::PopupNone);
+  EXPECT_FALSE(PopupGameMessageStart::GetMoveCountByAD);
+}
+
 TEST_F(LevelPopupsTest, ClearPopupCountsItsScoreStarsAndBoxProgress) {
   Play(3);
   OpenClearPopup(false);
@@ -254,6 +271,24 @@ TEST_F(LevelPopupsTest, ContinueCostsNineCoinsOrAnAd) {
   game.Wait(3);
   EXPECT_EQ(GameMain::main->moveCount, 3);
   EXPECT_EQ(Prefs::Plain().GetInt("move_reward_count"), 1);
+}
+
+// The sheet slides up for two seconds, its ad button passing through the place where the one that buys moves comes to
+// rest.
+TEST_F(LevelPopupsTest, TheOutOfMovesSheetTakesNoPressUntilItRests) {
+  Play(3);
+  Player().SetCoin(9);
+  RunOutOfMoves();
+  for (int tap = 0; tap < 12; ++tap) {
+    if (const char* button = tap % 2 ? "MovesByAd" : "BuyMoves"; game.Sees(button)) game.Tap(button);
+    game.Wait(0.1f);
+  }
+  EXPECT_FALSE(game.Sees("SampleFullScreenAd"));
+  EXPECT_EQ(Player().Coin, 9);
+  game.Wait(0.3f);
+  game.Tap("BuyMoves");
+  game.Wait(3);
+  EXPECT_EQ(GameMain::main->moveCount, 5);
 }
 
 TEST_F(LevelPopupsTest, EventRewardAtStakeTakesTwoPressesToGiveUp) {

@@ -25,6 +25,7 @@ void PopupGameMessage::Start() {
   Popup::Start();
   fromY = static_cast<float>(-300 - Screen::Height() / 2);
   ObjectMainView->SetLocalPosition({0, fromY});
+  HoldPresses(ObjectMainView, true);
   CoroutineShowTween = StartRoutine(ShowTween());
 }
 
@@ -37,6 +38,7 @@ Routine PopupGameMessage::ShowTween() {
   if (m_PopupType == PopupType::PopupGameMessageStart) co_await WaitSeconds(UISceneLoading::FadeOutDefaultTimes);
   SoundSFX::Play(SFXIndex::SlidePopupShow);
   co_await Tweens::LocalMoveY(ObjectMainView, 0, tweenValueInTime).SetEase(Ease::OutCubic);
+  HoldPresses(ObjectMainView, false);
   isShowing = true;
   co_await WaitSeconds(tweenValueShowingTime);
   isShowing = false;
@@ -45,6 +47,7 @@ Routine PopupGameMessage::ShowTween() {
 }
 
 Routine PopupGameMessage::HideTween() {
+  HoldPresses(ObjectMainView, true);
   Tweens::LocalMoveY(ObjectMainView, fromY, tweenValueOutTime).SetEase(Ease::InCubic);
   co_await WaitSeconds(0.25f * tweenValueOutTime);
   SoundSFX::Play(SFXIndex::SlidePopupHide);

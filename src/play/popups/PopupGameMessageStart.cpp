@@ -37,9 +37,11 @@ void PopupGameMessageStart::OfferMoves() {
   const float restY = ObjAddMoveCountByAD->LocalPosition().y;
   ObjAddMoveCountByAD->SetActive(true);
   ObjAddMoveCountByAD->SetLocalPosition({0, -22});
+  HoldPresses(ObjAddMoveCountByAD, true);
   Tweens::LocalMoveY(ObjAddMoveCountByAD, restY, 0.5f)
       .SetEase(Ease::InOutBack)
-      .SetDelay(tweenValueInTime + UISceneLoading::FadeOutDefaultTimes);
+      .SetDelay(tweenValueInTime + UISceneLoading::FadeOutDefaultTimes)
+      .OnComplete({this, [this] { HoldPresses(ObjAddMoveCountByAD, false); }});
 }
 
 void PopupGameMessageStart::ShowGoals() {

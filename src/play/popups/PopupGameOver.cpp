@@ -54,10 +54,16 @@ void PopupGameOver::Start() {
   LevelLossPopup::Start();
   FitToScreen();
   const auto below = static_cast<float>(-150 - Screen::Height() / 2);
-  Tweens::LocalMoveY(Require("MainView"), below, tweenValueInTime).From().SetEase(Ease::OutCubic);
+  HoldPresses(Require("MainView"), true);
+  Tweens::LocalMoveY(Require("MainView"), below, tweenValueInTime)
+      .From()
+      .SetEase(Ease::OutCubic)
+      .OnComplete({this, &PopupGameOver::EndSlideIn});
   UIManager::Instance().SetCoinCurrencyMenuLayer(true);
   Require<Text>("Cost")->SetNumber(ServerDataTable::PRICE_COIN_CONTINUE_GAME);
 }
+
+void PopupGameOver::EndSlideIn() { HoldPresses(Require("MainView"), false); }
 
 // On an upright screen the sheet runs past both edges, and its close button moves in to stay in view.
 void PopupGameOver::FitToScreen() {

@@ -20,6 +20,8 @@ class PopupGameOver : public LevelLossPopup {
 
  private:
   void FitToScreen();
+  // Its buttons take no press until the sheet has slid into place.
+  void EndSlideIn();
   void Continue(int moves);
 
   float tweenValueInTime = 2.0f;
