@@ -101,8 +101,8 @@ TEST_F(PurchaseTest, AnOfferIsForgottenOnceDeliveredSoALaterPurchaseDoesNotGetIt
   StoreProduct later = *std::ranges::find(products, "piggy_bank_fz", &StoreProduct::id);
   later.transactionId = "bought elsewhere";
   EXPECT_EQ(IAPManager::Instance().ProcessPurchase(later), platform::PurchaseProcessingResult::Complete);
-  EXPECT_EQ(Player().Coin, 200) << "the old bank was paid out again";
-  EXPECT_EQ(Player()._pigCoin, 170);
+  EXPECT_EQ(Player().Coin, 200 + 170) << "the bank pays out what it holds, not the old offer";
+  EXPECT_EQ(Player()._pigCoin, 0);
   EXPECT_EQ(Player().PayCount(), 1);
   EXPECT_FLOAT_EQ(Player().PayTotalDollar(), 2 * 9.99f);
 }

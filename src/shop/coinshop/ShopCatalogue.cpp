@@ -106,6 +106,8 @@ const ShopCoinPackageData* ShopCatalogue::PackageOf(StoreProductType product) {
 
 PurchaseGrant ShopCatalogue::GrantOf(StoreProductType product) {
   if (const auto* package = PackageOf(product)) return package->GrantAs(product);
+  // Breaking the bank pays out what it holds at the delivery.
+  if (product == Product::Piggy_Bank) return {.coins = PlayerDataManager::Instance()._pigCoin, .fromPiggyBank = true};
   const auto& coinTable = ServerDataTable::Instance().m_dicTableCoin;
   const std::optional<int> key = CoinKeyOf(product);
   if (!key || !coinTable.contains(*key)) return {};

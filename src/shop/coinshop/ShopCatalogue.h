@@ -61,7 +61,7 @@ constexpr bool IsCoinPack(int key) { return key >= 0 && key <= static_cast<int>(
 
 // The bundle that a product or one of its variants sells, if any.
 const ShopCoinPackageData* PackageOf(StoreProductType product);
-// What a coin pack or a bundle contains; nothing for a product whose contents only its offer knows.
+// What a coin pack, a bundle or the piggy bank gives; nothing for a product whose contents only its offer knows.
 PurchaseGrant GrantOf(StoreProductType product);
 // The text key of the product's name.
 std::string TitleKeyOf(StoreProductType product);
