@@ -29,6 +29,11 @@ struct PacketGameLevelData {
   int star_point_3 = 0;
   WIRE_FIELDS(ab_test, arrival_time, collect_data, game_mode, gid, map_count, map_mode, trophy_move_count, move_count,
               star_point_1, star_point_2, star_point_3)
+  // Trophy moves of 0 or less mean those of a normal play.
+  void CheckBounds() {
+    move_count = Bounded("game table", "move_count", move_count, {0, kMostMoves});
+    trophy_move_count = Bounded("game table", "trophy_move_count", trophy_move_count, {INT_MIN, kMostMoves});
+  }
 };
 
 // One board of a level: a row of the "map" table.

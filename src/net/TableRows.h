@@ -27,6 +27,12 @@ struct PacketDataSpecCoin {
   int coin_shop_add = 0;
   int reward_point = 0;  // coupon points
   WIRE_FIELDS(lid, coin, price, rate, view, mark, secret_sale_add, coin_shop_add, reward_point)
+  void CheckBounds() {
+    lid = Bounded("coin table", "lid", lid, {INT_MIN + 1, INT_MAX});  // its key is lid - 1
+    coin = Bounded("coin table", "coin", coin, kAmountRange);
+    price = Bounded("coin table", "price", price, {0.0f, 10'000.0f});  // which the purchase history adds up
+    reward_point = Bounded("coin table", "reward_point", reward_point, kAmountRange);
+  }
 };
 
 struct PacketDataOption {
@@ -59,6 +65,7 @@ struct PacketDataSpecEventReward {
   int item_amount = 0;
   int prob = 0;
   WIRE_FIELDS(id, event_type, table_type, item_index, item_amount, prob)
+  void CheckBounds() { item_amount = Bounded("event reward table", "item_amount", item_amount, kAmountRange); }
 };
 
 // One step of the block-collect event. `event_type` is the cycle that it belongs to, `block_order` its place there.
@@ -80,6 +87,10 @@ struct PacketDataSpecDynamicSuc {
   int max_level = 0;
   int suc_1 = 0, suc_2 = 0, suc_3 = 0, suc_4 = 0, suc_5 = 0, suc_6 = 0, suc_7 = 0, suc_8 = 0, suc_9 = 0, suc_10 = 0;
   WIRE_FIELDS(id, min_level, max_level, suc_1, suc_2, suc_3, suc_4, suc_5, suc_6, suc_7, suc_8, suc_9, suc_10)
+  void CheckBounds() {
+    for (int* moves : {&suc_1, &suc_2, &suc_3, &suc_4, &suc_5, &suc_6, &suc_7, &suc_8, &suc_9, &suc_10})
+      *moves = Bounded("dynamic_suc table", "suc", *moves, {-kMostMoves, kMostMoves});
+  }
 };
 
 // Moves added after so many losses in a row.
@@ -90,6 +101,10 @@ struct PacketDataSpecDynamicTry {
   int try_0 = 0;
   int try_1 = 0, try_2 = 0, try_3 = 0, try_4 = 0, try_5 = 0, try_6 = 0, try_7 = 0, try_8 = 0, try_9 = 0, try_10 = 0;
   WIRE_FIELDS(id, min_level, max_level, try_0, try_1, try_2, try_3, try_4, try_5, try_6, try_7, try_8, try_9, try_10)
+  void CheckBounds() {
+    for (int* moves : {&try_0, &try_1, &try_2, &try_3, &try_4, &try_5, &try_6, &try_7, &try_8, &try_9, &try_10})
+      *moves = Bounded("dynamic_try table", "try", *moves, {-kMostMoves, kMostMoves});
+  }
 };
 
 struct PacketDataInterstitialAd {
@@ -113,6 +128,12 @@ struct PacketDataChristmasCoinPackage {
   int basic_bomb_amount = 0;
   WIRE_FIELDS(id, sales_coin_price, coin_amount, hammer_amount, horizontal_dart_amount, vertical_dart_amount,
               jelly_bomb_amount, additional_move_amount, horizontal_bomb_amount, basic_bomb_amount)
+  void CheckBounds() {
+    sales_coin_price = Bounded("Christmas coin package table", "sales_coin_price", sales_coin_price, kAmountRange);
+    for (int* amount : {&coin_amount, &hammer_amount, &horizontal_dart_amount, &vertical_dart_amount,
+                        &jelly_bomb_amount, &additional_move_amount, &horizontal_bomb_amount, &basic_bomb_amount})
+      *amount = Bounded("Christmas coin package table", "amount", *amount, kAmountRange);
+  }
 };
 
 struct PacketDataChristmasPackage {
@@ -121,6 +142,7 @@ struct PacketDataChristmasPackage {
   std::string price;  // US dollars
   int coin_amount = 0;
   WIRE_FIELDS(id, name, price, coin_amount)
+  void CheckBounds() { coin_amount = Bounded("Christmas package table", "coin_amount", coin_amount, kAmountRange); }
 };
 
 struct PacketDataChristmasRoulette {
@@ -129,6 +151,7 @@ struct PacketDataChristmasRoulette {
   int discount_coupon = 0;
   int ratio = 0;
   WIRE_FIELDS(id, type, discount_coupon, ratio)
+  void CheckBounds() { ratio = Bounded("Christmas roulette table", "ratio", ratio, kWeightRange); }
 };
 
 struct PacketDataDailyQuest_QuestElement {
@@ -141,6 +164,10 @@ struct PacketDataDailyQuest_QuestElement {
   int reward_amount = 0;
   int ratio = 0;
   WIRE_FIELDS(id, quest_category, quest_type, quest_name_key, quest_amount, reward_type, reward_amount, ratio)
+  void CheckBounds() {
+    reward_amount = Bounded("daily quest table", "reward_amount", reward_amount, kAmountRange);
+    ratio = Bounded("daily quest table", "ratio", ratio, kWeightRange);
+  }
 };
 
 struct PacketDataDailyQuest_RewardElement {
@@ -148,6 +175,7 @@ struct PacketDataDailyQuest_RewardElement {
   int reward_type = 0;
   int reward_amount = 0;
   WIRE_FIELDS(id, reward_type, reward_amount)
+  void CheckBounds() { reward_amount = Bounded("daily quest table", "reward_amount", reward_amount, kAmountRange); }
 };
 
 struct PacketDataDailyQuest {

@@ -23,6 +23,15 @@ using engine::Bounded;
 using engine::BoundedOr;
 using engine::Bounds;
 
+// What a row may grant at once: coins, items, points or seconds. Balances stop at the top of int by themselves.
+inline constexpr Bounds<int> kAmountRange{0, INT_MAX};
+// The weight of one choice in a draw, as level text has it. Eight slices of a wheel, or a few thousand rows, still add
+// up to an int.
+inline constexpr Bounds<int> kWeightRange{0, 100'000};
+// The moves of a level, and those that the dynamic difficulty adds or takes, so that no sum of them overflows and the
+// end-of-level bonus, which spends the moves left one by one, ends in reasonable time.
+inline constexpr int kMostMoves = 9'999;
+
 // `names` holds the fields' names, separated by commas. An empty optional is written as null.
 template <class... Fields>
 void CarryFields(engine::JsonFields& json, std::string_view names, Fields&... fields) {

@@ -7,6 +7,7 @@
 #include "net/GameDataLoadManager.h"
 #include "net/LocalDataManager.h"
 #include "net/NetworkManager.h"
+#include "net/Packets.h"
 #include "net/ServerDataTable.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
@@ -190,6 +191,32 @@ TEST_F(TableSyncTest, AHugeLevelLimitIsHeldToWhatTheMapCanHoldInASmallMachine) {
     EXPECT_EQ(ServerDataTable::MAX_LEVEL, 0);
     EXPECT_TRUE(Logged("option table: MAX_LEVEL -5 is out of range; 0 is used"));
   });
+}
+
+TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
+  const auto coins = Json::Parse<std::vector<PacketDataSpecCoin>>(
+      R"([{"lid":-2147483648,"coin":-5,"price":-0.99,"reward_point":7}, {"lid":2,"coin":120,"price":4.99}])");
+  ASSERT_TRUE(coins && coins->size() == 2);
+  EXPECT_EQ((*coins)[0].lid, INT_MIN + 1);
+  EXPECT_EQ((*coins)[0].coin, 0);
+  EXPECT_EQ((*coins)[0].price, 0);
+  EXPECT_EQ((*coins)[0].reward_point, 7);
+  EXPECT_EQ((*coins)[1].coin, 120) << "a sound row is left alone";
+  EXPECT_FLOAT_EQ((*coins)[1].price, 4.99f);
+
+  const auto level = Json::Parse<PacketGameLevelData>(R"({"move_count":2147483647,"trophy_move_count":-1})");
+  EXPECT_EQ(level->move_count, kMostMoves);
+  EXPECT_EQ(level->trophy_move_count, -1) << "which means the moves of a normal play";
+  const auto tries = Json::Parse<PacketDataSpecDynamicTry>(R"({"try_3":-2147483648,"try_4":4})");
+  EXPECT_EQ(tries->try_3, -kMostMoves);
+  EXPECT_EQ(tries->try_4, 4);
+  const auto quests = Json::Parse<PacketDataDailyQuest>(
+      R"({"DAILY_QUEST":[{"reward_amount":-30,"ratio":2147483647}],"REWARD":[{"reward_amount":-1}]})");
+  EXPECT_EQ(quests->DAILY_QUEST[0].reward_amount, 0);
+  EXPECT_EQ(quests->DAILY_QUEST[0].ratio, kWeightRange.most);
+  EXPECT_EQ(quests->REWARD[0].reward_amount, 0);
+  const auto notice = Json::Parse<PackageDataUserCSRewardData>(R"({"item_idx":1,"item_count":"-7"})");
+  EXPECT_EQ(notice->item_count, 0);
 }
 
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
