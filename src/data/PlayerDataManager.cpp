@@ -101,7 +101,8 @@ void PlayerDataManager::InitializePlayerDataWithServerData() {
 
 void PlayerDataManager::LoadLevelProgress() {
   const PrefSpace& prefs = Prefs::Protected();
-  LazyCurrentLevelNo = CurrentLevelNo = prefs.GetInt(KEY_LEVEL, 1);
+  // Saving the scores writes one for every level passed.
+  LazyCurrentLevelNo = CurrentLevelNo = Bounded("preferences", KEY_LEVEL, prefs.GetInt(KEY_LEVEL, 1), {1, kMostLevels});
   LazyAllLevelCleared = AllLevelCleared = prefs.GetBool(KEY_HEADER_ALL_CLEAR_LEVEL_TAG);
   dicPlayedLevelScore = LoadPerLevel(KEY_HEADER_LEVEL_SCORE);
   dicPlayedLevelStarPoint = LoadPerLevel(KEY_HEADER_LEVEL_STAR);

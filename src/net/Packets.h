@@ -206,6 +206,15 @@ struct BackupUserData {
   WIRE_FIELDS(gid, coin, all_clear_level, first_play, pay_count, pay_total, pay_double_shop, step_package_index,
               count_fail_streak, booster_1, booster_2, booster_3, booster_4, booster_5, booster_6, booster_7, booster_8,
               booster_9, booster_10, last_login_datetime, last_daily_bonus, etc_1)
+  // A level of 0 or less marks an empty copy. The coins have no floor, as in the record itself.
+  void CheckBounds() {
+    gid = Bounded("backup", "gid", gid, {INT_MIN, kMostLevels});
+    for (int* count : {&pay_count, &pay_total, &count_fail_streak})
+      *count = Bounded("backup", "count", *count, kAmountRange);
+    for (int* boosters : {&booster_1, &booster_2, &booster_3, &booster_4, &booster_5, &booster_6, &booster_7,
+                          &booster_8, &booster_9, &booster_10})
+      *boosters = Bounded("backup", "booster", *boosters, kAmountRange);
+  }
 };
 
 struct ReqPacketSaveUserData : ReqPacketBase {

@@ -50,11 +50,7 @@ class ServerDataTable : public SingletonBehaviour<ServerDataTable> {
   LiteDailyBonusTable dailyBonusTable;
 
   // ---- Options
-  // The most levels that the map and the records are made for. The lobby builds an episode of its map for every
-  // twenty levels, some 14 KB each, so this many take about 70 MB; ten times as many would take most of a small
-  // machine's memory, and the limit of an int would take hundreds of gigabytes.
-  static constexpr int kMostLevels = 100'000;
-  static inline int MAX_LEVEL = 40;
+  static inline int MAX_LEVEL = 40;  // at most kMostLevels
   static inline int PRICE_COIN_CONTINUE_GAME = 9;
   static inline std::string UpdateURL;
   int SessionTimeMinute = 10;

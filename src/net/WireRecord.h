@@ -28,6 +28,11 @@ inline constexpr Bounds<int> kAmountRange{0, INT_MAX};
 // The weight of one choice in a draw, as level text has it. Eight slices of a wheel, or a few thousand rows, still add
 // up to an int.
 inline constexpr Bounds<int> kWeightRange{0, 100'000};
+// The most levels that the map and the records are made for. The lobby builds an episode of its map for every twenty
+// levels, some 14 KB each, and the player record saves a score and a star count for every level passed, so this many
+// take about 70 MB; ten times as many would take most of a small machine's memory, and the top of an int hundreds of
+// gigabytes.
+inline constexpr int kMostLevels = 100'000;
 // The moves of a level, and those that the dynamic difficulty adds or takes, so that no sum of them overflows and the
 // end-of-level bonus, which spends the moves left one by one, ends in reasonable time.
 inline constexpr int kMostMoves = 9'999;

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <climits>
+
 #include "data/PlayerDataManager.h"
 #include "net/ServerDataTable.h"
 #include "support/GameTest.h"
@@ -72,6 +76,22 @@ TEST_F(PlayerRecordTest, AWinMovesOnlyTheFrontierAndNeverBack) {
   player.UpdateLevelScore(55, 1000, 1);
   EXPECT_EQ(player.CurrentLevelNo, 56);
   EXPECT_FALSE(player.AllLevelCleared);
+}
+
+TEST_F(PlayerRecordTest, AHugeStoredLevelIsHeldToWhatTheRecordsCanHold) {
+  RunGame([&] {
+#ifndef __SANITIZE_ADDRESS__  // which reserves far more address space than this
+    const rlimit small{4'000'000'000, 4'000'000'000};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
+#endif
+    game.Prepare();
+    Prefs::Protected().SetInt("LocalGid", INT_MAX);
+    auto& player = Player();
+    EXPECT_EQ(player.CurrentLevelNo, kMostLevels);
+    EXPECT_TRUE(Logged("preferences: LocalGid 2147483647 is out of range; 100000 is used"));
+    player.UpdateLevelScore(1, 900, 2);  // which saves a score for every level passed
+    EXPECT_EQ(std::ranges::count(Prefs::Protected().GetString("LvS"), ','), kMostLevels - 2);
+  });
 }
 
 TEST_F(PlayerRecordTest, LoginsCountOnlyAFullDayApartAndTheDeviceIdStays) {

@@ -178,8 +178,8 @@ TEST_F(TableSyncTest, AHugeLevelLimitIsHeldToWhatTheMapCanHoldInASmallMachine) {
     ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
 #endif
     ReachLobby(game);
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, ServerDataTable::kMostLevels);
-    EXPECT_EQ(GameDataLoadManager::Instance().LobbyLoadedLevelBallCount, ServerDataTable::kMostLevels);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kMostLevels);
+    EXPECT_EQ(GameDataLoadManager::Instance().LobbyLoadedLevelBallCount, kMostLevels);
     EXPECT_TRUE(Logged("option table: MAX_LEVEL 2147483647 is out of range; 100000 is used"));
     Bot bot(game);
     bot.StartLevel(1);
@@ -217,6 +217,11 @@ TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
   EXPECT_EQ(quests->REWARD[0].reward_amount, 0);
   const auto notice = Json::Parse<PackageDataUserCSRewardData>(R"({"item_idx":1,"item_count":"-7"})");
   EXPECT_EQ(notice->item_count, 0);
+  const auto backup = Json::Parse<BackupUserData>(R"({"gid":2147483647,"coin":-40,"booster_3":-2,"booster_4":6})");
+  EXPECT_EQ(backup->gid, kMostLevels) << "the record saves a score for every level passed";
+  EXPECT_EQ(backup->coin, -40) << "coins have no floor";
+  EXPECT_EQ(backup->booster_3, 0);
+  EXPECT_EQ(backup->booster_4, 6);
 }
 
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
