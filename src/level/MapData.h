@@ -139,6 +139,10 @@ class MapData {
     return IsBetween(type, IBlockType::NumberChocolate, IBlockType::NumberChocolate_6);
   }
   static constexpr int GetBlockLayerNo(IBlockType type) { return IsBlockTypeIncludingChip(type) ? 2 : 1; }
+  // The modes whose board text keeps the cells where objects come in and leave.
+  static constexpr bool KeepsBringDownMarks(GoalTarget mode) {
+    return mode == GoalTarget::BringDown || mode == GoalTarget::CollectCracker;
+  }
 
  private:
   void ReadHeader(PacketGameLevelData& row, bool isTrophyMode);

@@ -24,7 +24,7 @@ class CellWriter {
     }
     AddTiles();
     if (exists) {
-      if (mode == GoalTarget::BringDown || mode == GoalTarget::CollectCracker) AddBringDownMark();
+      if (MapData::KeepsBringDownMarks(mode)) AddBringDownMark();
       AddRail();
       AddIf(board_.safeObsSlot[cell_], "SAFE");
       AddIf(board_.tunnel[cell_] > 0, fmt::format("TN{}", board_.tunnel[cell_]));

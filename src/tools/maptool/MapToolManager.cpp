@@ -215,13 +215,26 @@ void MapToolManager::OnSelectSlot(BoardPosition cell, PointerButton button) {
   if (std::exchange(prevInputDownSlot, SlotAt(cell)) == SlotAt(cell)) return;
   if (button == PointerButton::Right) {
     brush_.Clear(EditedBoard(), cell);
-  } else if (!SelectedSpriteKey.empty()) {
+  } else if (!SelectedSpriteKey.empty() && !RefusesTouch(cell)) {
     brush_.Apply(EditedBoard(), cell, SelectedMenuType, SelectedSpriteKey);
   }
   if (SelectedSpriteKey == "Rail") {
     ImageSelectedItemInfo->SetColor(brush_.selectedRailPosition ? kMapToolRed : Color::White());
   }
   RedrawBoard();
+}
+
+// A mark that is there already can still be taken away.
+bool MapToolManager::RefusesTouch(BoardPosition cell) {
+  const bool placesMark =
+      SelectedMenuType == MapToolMenuType::Direction && (SelectedSpriteKey == "BDS" || SelectedSpriteKey == "BDE");
+  const MapBoardData& board = EditedBoard();
+  if (!placesMark || MapData::KeepsBringDownMarks(MapData::main->target) || board.bringDownGenerator[cell] ||
+      board.bringDownGoal[cell]) {
+    return false;
+  }
+  SetMessageLog("Goal in and Goal out are kept only in BringDown and CollectCracker levels.");
+  return true;
 }
 
 void MapToolManager::OnPressOptionAllBackTile() {

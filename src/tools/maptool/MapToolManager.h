@@ -97,6 +97,8 @@ class MapToolManager : public SingletonBehaviour<MapToolManager> {
   void RecvMapData(const ResPacketLoadMapData* reply);
   void CreateCell(BoardPosition cell);
   void RedrawBoard();
+  // True, with a message, for a touch that would put on the cell what the save would drop.
+  bool RefusesTouch(BoardPosition cell);
   void FadeMessage();
 
   std::map<std::string, const Sprite*, std::less<>> dicSpriteBlockList;

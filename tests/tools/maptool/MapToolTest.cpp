@@ -436,6 +436,24 @@ TEST_F(MapToolTest, EveryWeightThatIsOfferedComesBackFromASave) {
   }
 }
 
+TEST_F(MapToolTest, GoalInAndOutArePlacedOnlyInTheModesThatKeepThem) {
+  ServeLevels({{1, 1}}, GoalTarget::Score);
+  OpenEditor();
+  Press("TabDirection BDS 2x2 BDE 3x3");
+  EXPECT_FALSE(EditedBoard().bringDownGenerator(2, 2) || EditedBoard().bringDownGoal(3, 3));
+  EXPECT_TRUE(game.Sees("Goal in and Goal out are kept only in BringDown and CollectCracker levels."));
+
+  Press("GameMode BringDown TabDirection BDS 2x2 BDE 3x3");
+  ASSERT_TRUE(Save());
+  const MapBoardData stored(StoredBoards(1).at(0));
+  EXPECT_TRUE(stored.bringDownGenerator(2, 2));
+  EXPECT_TRUE(stored.bringDownGoal(3, 3));
+
+  // Marks left from another mode can still be taken away.
+  Press("GameMode Score TabDirection BDS 2x2");
+  EXPECT_FALSE(EditedBoard().bringDownGenerator(2, 2));
+}
+
 TEST_F(MapToolTest, EveryPaletteItemHasAPictureAndShiftSearchesForIt) {
   OpenEditor();
   MapToolManager& manager = MapToolManager::Instance();
