@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "play/PlayTest.h"
+#include "play/input/ControlAssistant.h"
 
 namespace Fizzgrove {
 namespace {
@@ -161,6 +162,20 @@ TEST_F(TurnTest, ARoadLeadsToTheNextBoardAndItsFriends) {
   EXPECT_EQ(Level().moveCount, 4);
   EXPECT_EQ(Level().countOfEachTargetCount[CollectBlockType::RescueFriend], 1);
   EXPECT_FALSE(game.Sees("Goals/Check"));
+}
+
+// The driver's swap returns only once the board takes input again, after the road's pan.
+TEST_F(TurnTest, ASwapRightAfterARoadConnectsIsTaken) {
+  Start({{{{"N1 N1 N2:B1 N1 O5 N3", "N4 N5 N4:B1 N6 N5 N6", "N5 N6 N5:B1 N4 N6 N4"}, "00:50"},
+          {{"N2 N1 N2 N3", "N1 N2 N1 N3"}, "00:-1-1"}},
+         "O5:1,N6:99",
+         9,
+         GoalTarget::Marzipath});
+  game.Run("swap 3 2 2 2");
+  EXPECT_EQ(BoardManager::main->CurrentMapIndex, 1);
+  EXPECT_TRUE(ControlAssistant::AcceptsInput());
+  game.Run("swap 1 0 1 1");
+  EXPECT_EQ(Level().usedMoveCount, 2);
 }
 
 TEST_F(TurnTest, ABoardIsNotJudgedDeadBeforeItsPartsHaveMoved) {

@@ -39,9 +39,10 @@ bool IsQuiet() {
   if (!game) return true;
   if (!game->CanIWait() || game->flyingWingCount > 0 || !game->IsCompletedThrowCollectItem()) return false;
   if (game->isGameResult) return true;
+  // A connected road takes no swipe until the board has moved on.
   return game->isPlaying && game->isTurnResultEnd && !game->isLockDrop && !game->isFirstBoardSetting &&
-         !game->doingStartCameraTween && !game->IsMovingNextMap && !BoardManager::main->isProcessDigBoard &&
-         Slot::isFirstJellyComplete;
+         !game->doingStartCameraTween && !game->isConnectedMarzipath && !game->IsMovingNextMap &&
+         !BoardManager::main->isProcessDigBoard && Slot::isFirstJellyComplete;
 }
 
 std::string DescribeBoard() {
