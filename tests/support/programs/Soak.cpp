@@ -23,6 +23,7 @@ constexpr int kLevelsPerEpisode = 20;
 struct Play {
   int level = 0;
   int seed = 0;
+  Trial trial;
   Trial::Result result;
   std::array<char, 600> failure{};
 
@@ -43,22 +44,50 @@ std::vector<int> NumbersOf(const std::string& list) {
   return numbers;
 }
 
-std::span<Play> SharedPlays(const std::vector<int>& levels, const std::vector<int>& seeds) {
+// The options that replay a play on its own.
+std::string FlagsOf(const Play& play) {
+  const Trial& trial = play.trial;
+  std::string flags = fmt::format("--levels {} --seeds {}", play.level, play.seed);
+  for (const auto& [isSet, flag] : {std::pair{trial.reckless, "--random"},
+                                    {trial.partyTime, "--party-time"},
+                                    {trial.trophy, "--trophy"},
+                                    {trial.skipBonus, "--skip-bonus"}}) {
+    if (isSet) flags += std::string(" ") + flag;
+  }
+  if (trial.moves) flags += fmt::format(" --moves {}", *trial.moves);
+  return flags;
+}
+
+// Half of the plays make random moves and use boosters, one in four has party time and one in four the trophy
+// challenge's moves, each drawn from the play's level and seed, so that the same options replay it.
+Trial Mixed(Trial trial, int level, int seed) {
+  Random draw(static_cast<std::uint64_t>(level) * 1000003u + static_cast<std::uint64_t>(seed));
+  trial.reckless = draw.Value() < 0.5f;
+  trial.partyTime = draw.Value() < 0.25f;
+  trial.trophy = draw.Value() < 0.25f;
+  return trial;
+}
+
+std::span<Play> SharedPlays(const Trial& trial, bool mixed, const std::vector<int>& levels,
+                            const std::vector<int>& seeds) {
   const size_t count = levels.size() * seeds.size();
   void* memory = mmap(nullptr, count * sizeof(Play), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) throw std::bad_alloc();
   Play* next = static_cast<Play*>(memory);
   for (const int level : levels) {
-    for (const int seed : seeds) new (next++) Play{.level = level, .seed = seed, .result = {}};
+    for (const int seed : seeds) {
+      new (next++) Play{.level = level, .seed = seed, .trial = mixed ? Mixed(trial, level, seed) : trial, .result = {}};
+    }
   }
   return {static_cast<Play*>(memory), count};
 }
 
-[[noreturn]] void PlayAndExit(Trial trial, Play& play, const TempFolder& dataDir, const std::string& shot) {
+[[noreturn]] void PlayAndExit(Play& play, const TempFolder& dataDir, const std::string& shot) {
   Log::SetThreshold(Severity::Warning);
   Driver game;
   game.options.dataDir = dataDir.Path();
   game.options.seed = static_cast<std::uint64_t>(play.seed);
+  Trial trial = play.trial;
   trial.level = play.level;
   try {
     play.result = trial.Play(game);
@@ -77,7 +106,7 @@ void ShowProgress(size_t done, size_t total, int failures) {
   fmt::print(stderr, "{} of {} plays, {} failed{}", done, total, failures, isTerminal && done < total ? '\r' : '\n');
 }
 
-void PlayAll(const Trial& trial, std::span<Play> plays, size_t jobs, const std::string& shot) {
+void PlayAll(std::span<Play> plays, size_t jobs, const std::string& shot) {
   struct Job {
     Play* play;
     std::unique_ptr<TempFolder> dataDir;
@@ -91,7 +120,7 @@ void PlayAll(const Trial& trial, std::span<Play> plays, size_t jobs, const std::
       if (child < 0) throw std::runtime_error("Cannot start a process");
       // Only a replay shows the game's log.
       if (child == 0 && plays.size() > 1) dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-      if (child == 0) PlayAndExit(trial, *job.play, *job.dataDir, shot);
+      if (child == 0) PlayAndExit(*job.play, *job.dataDir, shot);
       running.emplace(child, std::move(job));
       continue;
     }
@@ -130,18 +159,19 @@ bool Report(std::span<const Play> plays) {
   for (const auto& [level, own] : levels) PrintRow(fmt::format("level {}", level), own);
   for (const auto& [episode, own] : episodes) PrintRow(fmt::format("episode {}", episode), own);
   for (const Play& play : plays) {
-    if (play.Failed()) fmt::print("FAILED --levels {} --seeds {}: {}\n", play.level, play.seed, play.failure.data());
+    if (play.Failed()) fmt::print("FAILED {}: {}\n", FlagsOf(play), play.failure.data());
   }
   return std::ranges::none_of(plays, &Play::Failed);
 }
 
 void WriteCsv(std::span<const Play> plays, const std::string& path) {
   std::ofstream file(path);
-  file << "level,seed,failed,won,moves_used,moves_left,score,stars\n";
+  file << "level,seed,random,party_time,trophy,failed,won,moves_used,moves_left,score,stars\n";
   for (const Play& play : plays) {
     const auto& [won, movesUsed, movesLeft, score, stars] = play.result;
-    file << fmt::format("{},{},{:d},{:d},{},{},{},{}\n", play.level, play.seed, play.Failed(), won, movesUsed,
-                        movesLeft, score, stars);
+    file << fmt::format("{},{},{:d},{:d},{:d},{:d},{:d},{},{},{},{}\n", play.level, play.seed, play.trial.reckless,
+                        play.trial.partyTime, play.trial.trophy, play.Failed(), won, movesUsed, movesLeft, score,
+                        stars);
   }
   if (!file.flush()) throw std::runtime_error("Cannot write " + path);
 }
@@ -162,6 +192,9 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--random", trial.reckless, "Plays random moves and boosters");
   commandLine.add_flag("--party-time", trial.partyTime, "With three moves fewer");
   commandLine.add_flag("--trophy", trial.trophy, "With the trophy challenge's moves");
+  bool mixed = false;
+  commandLine.add_flag("--mixed", mixed,
+                       "Draws random moves, party time and the trophy's moves for each play, in place of the three");
   commandLine.add_option("--moves", trial.moves, "In place of each level's own, to learn how many it needs");
   commandLine.add_flag("--skip-bonus", trial.skipBonus, "Ends a play before the end bonus and its score");
   commandLine.add_option("--csv", csv, "Writes a line for each play to this file");
@@ -169,8 +202,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
-    const std::span<Play> plays = SharedPlays(NumbersOf(levels), NumbersOf(seeds));
-    PlayAll(trial, plays, jobs, shot);
+    const std::span<Play> plays = SharedPlays(trial, mixed, NumbersOf(levels), NumbersOf(seeds));
+    PlayAll(plays, jobs, shot);
     const bool isSound = Report(plays);
     if (!csv.empty()) WriteCsv(plays, csv);
     return isSound ? 0 : 1;
