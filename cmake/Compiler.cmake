@@ -16,6 +16,8 @@ add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread;-Wno-array-
 add_compile_options(-ffp-contract=off)
 # An index out of range stops the program instead of corrupting it.
 add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
+# The debug build checks more of the game as it runs, and logs what it finds.
+add_compile_definitions($<$<CONFIG:Debug>:FIZZGROVE_DEBUG>)
 if(FIZZGROVE_WERROR)
   add_compile_options(-Werror)
 endif()

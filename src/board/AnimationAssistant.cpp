@@ -9,6 +9,7 @@
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"
+#include "play/controller/BusyNote.h"
 #include "play/effects/Lightning.h"
 #include "ui/PopupManager.h"
 
@@ -57,7 +58,8 @@ class AnimationAssistant::Swap {
         lifeOfB_(b->Life()),
         posA_(a->GetSlot()->Position()),
         posB_(b->GetSlot()->Position()),
-        isMix_(BombMixEffect::ContainsPair(a->chipType, b->chipType)) {
+        isMix_(BombMixEffect::ContainsPair(a->chipType, b->chipType)),
+        note_("animate", fmt::format("the swap of {} and {}", BusyNote::Of(*a->object()), BusyNote::Of(*b->object()))) {
     owner_->Swaping = true;
     ++GameMain::main->animate;
   }
@@ -115,6 +117,7 @@ class AnimationAssistant::Swap {
   int lifeOfA_, lifeOfB_;
   Vec2 posA_, posB_;
   bool isMix_;
+  BusyNote note_;
 };
 
 void AnimationAssistant::Configure(const Properties& properties) {

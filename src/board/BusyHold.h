@@ -1,14 +1,18 @@
 #pragma once
 
 #include "play/GameMain.h"
+#include "play/controller/BusyNote.h"
 
 namespace Fizzgrove {
 
-// Raises one of the level controller's busy counters for as long as it lives. As a local of a routine it lowers the
-// counter however the routine ends.
+// Raises one of the level controller's busy counters for as long as it lives, and notes who holds it. As a local of a
+// routine it lowers the counter however the routine ends.
 class BusyHold {
  public:
-  explicit BusyHold(int GameMain::*counter) : game_(GameMain::main), counter_(counter) { ++(*game_.*counter_); }
+  BusyHold(int GameMain::*counter, std::string source)
+      : game_(GameMain::main), counter_(counter), note_(BusyNote::NameOf(counter), std::move(source)) {
+    ++(*game_.*counter_);
+  }
   BusyHold(const BusyHold&) = delete;
   BusyHold& operator=(const BusyHold&) = delete;
   ~BusyHold() {
@@ -18,6 +22,7 @@ class BusyHold {
  private:
   Ref<GameMain> game_;
   int GameMain::*counter_;
+  BusyNote note_;
 };
 
 }  // namespace Fizzgrove

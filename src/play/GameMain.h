@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,12 @@ struct ResPacketLevelClearRateLog;
 enum class GoalTarget;
 enum class PopupType;
 enum class SpawnStringEffectType;
+
+#ifdef FIZZGROVE_DEBUG
+inline constexpr bool kIsDebugBuild = true;
+#else
+inline constexpr bool kIsDebugBuild = false;
+#endif
 
 // The level controller. One lives in the game scene. It holds the state of the level in play and the busy counters
 // through which the board, its pieces, the boosters and the HUD agree on when the board is idle, and it runs the level
@@ -129,6 +136,9 @@ class GameMain : public InjectableBehaviour {
   int shuffleOrder = 0;                   // The event count at the last look for a dead board.
   int lastMovementId = 0;
   std::optional<Move> bestMove;  // What the hint shows.
+  // Whether a board that has not come to rest for far longer than any effect takes is logged, with what keeps it busy:
+  // always in the debug build, and whenever the test driver plays.
+  static inline bool watchesRest = kIsDebugBuild;
 
   // ---- Goals
   GoalCounts countOfEachTargetCount{};              // Still to arrive at the HUD.
@@ -175,6 +185,12 @@ class GameMain : public InjectableBehaviour {
   bool IsAtRest() const;
 
   void EventCounter() { ++eventCount; }
+  // ---- What keeps the board busy (BusyWatch.cpp)
+  // The ledger of BusyNote.
+  int NoteBusy(std::string_view what, std::string source);
+  void ForgetBusy(int note);
+  // The raised counters and flags, who raised them and for how long, and the chips that fall or match.
+  std::string DescribeBusy() const;
   // At most once a frame each.
   void PlaySoundBlockRemove();
   void PlaySoundBlockDrop();
@@ -321,6 +337,13 @@ class GameMain : public InjectableBehaviour {
   void BackToMapTool();
 
  private:
+  struct BusyHolder {
+    std::string_view what;
+    std::string source;
+    double since = 0;
+  };
+
+  void WatchRest();
   void SetUpMovesAndHud();
   void PlayIntro();
   Routine ApplyPreBoosters();
@@ -353,6 +376,9 @@ class GameMain : public InjectableBehaviour {
   int recordedScore_ = 0, recordedStars_ = 0;
   bool soundBlockCrushCap_ = false;
   bool soundBlockDropCap_ = false;
+  std::map<int, BusyHolder> busyHolders_;
+  int lastBusyNote_ = 0;
+  float restlessSeconds_ = 0;
 };
 
 }  // namespace Fizzgrove

@@ -1,3 +1,4 @@
+#include "board/BusyHold.h"
 #include "board/cells/SlotTeleport.h"
 #include "support/BoardTest.h"
 
@@ -12,6 +13,27 @@ class GravityTest : public BoardTest {
     return row;
   }
 };
+
+// Far longer than any effect takes, the log tells which counter keeps the board busy and who raised it.
+TEST_F(GravityTest, ABoardThatNeverComesToRestIsLoggedWithWhatHoldsIt) {
+  constexpr std::string_view kStuck = "has not come to rest";
+  Load({"N1 N2"});
+  {
+    const BusyHold forgotten(&GameMain::animate, "a hold that is never let go");
+    game.Wait(40);
+    EXPECT_FALSE(Logged(kStuck));
+    game.Wait(10);
+    EXPECT_TRUE(Logged("animate 1, animate held by a hold that is never let go for 45"));
+  }
+  Settle();
+
+  // A chip that counts as falling but never moves.
+  const Ref<Chip> chip = ChipAt({1, 0});
+  chip->canMove = false;
+  chip->BeginFall();
+  game.Wait(50);
+  EXPECT_TRUE(Logged(fmt::format("gravity 1: {} on (1, 0)", chip->object()->name)));
+}
 
 TEST_F(GravityTest, ChipsComeToRestWhereTheBoardLetsThem) {
   const std::tuple<const char*, Rows, Rows> kCases[] = {

@@ -33,13 +33,10 @@ auto CountPlainChips() { return std::ranges::count_if(LiveSlots(), HoldsPlainChi
 
 std::string DescribeStuckBoard() {
   const GameMain& game = *GameMain::main;
-  return fmt::format(
-      "the board of level {} is stuck with {} moves left: isPlaying {}, isTurnResultEnd {}, isLockDrop {}, animate {}, "
-      "matching {}, gravity {}, wings {}, goal flights {}, goals left {} ({} pending), popup {}",
-      MapData::main->gid, game.moveCount, game.isPlaying, game.isTurnResultEnd, game.isLockDrop, game.animate,
-      game.matching, game.gravity, game.flyingWingCount, game.throwingCollectItemCount,
-      game.countOfEachTargetCount.Total(), game.countOfEachTargetCountPreValue.Total(),
-      static_cast<int>(PopupManager::Instance().CurrentPopupType));
+  return fmt::format("the board of level {} is stuck with {} moves left, goals left {} ({} pending), popup {}: {}",
+                     MapData::main->gid, game.moveCount, game.countOfEachTargetCount.Total(),
+                     game.countOfEachTargetCountPreValue.Total(),
+                     static_cast<int>(PopupManager::Instance().CurrentPopupType), game.DescribeBusy());
 }
 
 const Driver::Verb kLevel("level", [](Driver& driver, const Driver::Arguments& arguments) {
@@ -120,10 +117,18 @@ void Bot::PlayMove() {
   // Party time's gifts arrive while the board takes input, and a swipe that meets one is lost.
   const auto hasGift = [before = CountPlainChips()] { return CountPlainChips() < before; };
   Swipe(best.first, best.second);
-  driver_.Until([&] { return game->usedMoveCount > movesBefore || game->isGameResult || hasGift(); },
-                fmt::format("the swap of ({}, {}) and ({}, {}) on level {}", best.first.x, best.first.y, best.second.x,
-                            best.second.y, MapData::main->gid),
-                kSwapSeconds);
+  try {
+    driver_.Until([&] { return game->usedMoveCount > movesBefore || game->isGameResult || hasGift(); },
+                  fmt::format("the swap of ({}, {}) and ({}, {}) on level {}", best.first.x, best.first.y,
+                              best.second.x, best.second.y, MapData::main->gid),
+                  kSwapSeconds);
+  } catch (const DriveError& error) {
+    // After the first line comes the screen.
+    const std::string_view message = error.what();
+    const size_t firstLine = std::min(message.find('\n'), message.size());
+    throw DriveError(fmt::format("{}, with the board holding {}{}", message.substr(0, firstLine), game->DescribeBusy(),
+                                 message.substr(firstLine)));
+  }
 }
 
 Bot::Result Bot::Play() {

@@ -6,6 +6,7 @@
 #include "engine/draw/SceneWalk.h"
 #include "engine/system/Window.h"
 #include "net/LocalDataManager.h"
+#include "play/GameMain.h"
 
 namespace Fizzgrove {
 namespace {
@@ -74,6 +75,7 @@ void Driver::Start() {
   Prepare();
   if (std::exchange(started_, true) || options.engineOnly) return;
   if (!options.levelsDir.empty()) StoreLevels(options.levelsDir);
+  GameMain::watchesRest = true;
   StartGame(options.scene);
   RequireNoErrors();
 }

@@ -81,7 +81,9 @@ std::string RaisedCounters() {
 
 void RequireCountersAtZero(Driver& game) {
   for (float waited = 0; !RaisedCounters().empty(); waited += Driver::kStep) {
-    if (waited > kWindDownSeconds) throw DriveError("the level ended with" + RaisedCounters());
+    if (waited > kWindDownSeconds) {
+      throw DriveError(fmt::format("the level ended with{}: {}", RaisedCounters(), GameMain::main->DescribeBusy()));
+    }
     game.Step();
   }
 }

@@ -19,7 +19,7 @@ void ChipCover::OnDestroy() {
 
 Routine ChipCover::Uncover(float seconds) {
   // The chips that it lets fall belong to this turn.
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   co_await WaitSeconds(seconds);
   LeaveCell();
   GameMain::main->CheckRescueGingerMan(slot->x, slot->y);

@@ -42,7 +42,7 @@ const Find* FindIn(IBlockType type) {
 }
 
 Routine BringUp(Find find, Vec2 position) {
-  const BusyHold onItsWay(&GameMain::throwingCollectItemCount);
+  const BusyHold onItsWay(&GameMain::throwingCollectItemCount, "a find of a dig");
   const Ref<SceneObject> piece = SpawnStringGamePlaying::GetSpawnObject(find.piece);
   if (!piece) co_return CollectAtOnce(find.goal);
   piece->SetPosition(position);
@@ -82,7 +82,7 @@ void Dig::PlayCrushSound(IBlockType type) const {
 Routine Dig::Break() {
   if (const auto* find = FindIn(blockType)) {
     // The piece belongs to the controller, since a scroll may take this cell away.
-    const BusyHold busy(&GameMain::matching);
+    const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
     co_await GameMain::main->StartRoutine(BringUp(*find, object()->Position()));
   }
   if (blockType == IBlockType::Digging_HP1_Bomb1) Explode();

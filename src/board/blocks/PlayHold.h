@@ -2,6 +2,7 @@
 
 #include "board/cells/SlotGravity.h"
 #include "play/GameMain.h"
+#include "play/controller/BusyNote.h"
 
 namespace Fizzgrove {
 
@@ -9,7 +10,7 @@ namespace Fizzgrove {
 // holds ends.
 class PlayHold {
  public:
-  PlayHold() : game_(GameMain::main) {
+  explicit PlayHold(std::string source) : game_(GameMain::main), note_("a paused board", std::move(source)) {
     ++holders_;
     game_->isPlaying = false;
     game_->isLockDrop = true;
@@ -27,6 +28,7 @@ class PlayHold {
  private:
   static inline int holders_ = 0;
   Ref<GameMain> game_;
+  BusyNote note_;
 };
 
 }  // namespace Fizzgrove

@@ -2,6 +2,7 @@
 #include "board/chips/Chip.h"
 #include "frame/SoundSFX.h"
 #include "play/GameMain.h"
+#include "play/controller/BusyNote.h"
 #include "ui/PopupManager.h"
 
 namespace Fizzgrove {
@@ -20,10 +21,15 @@ Wait NextBoardEvent(int eventCount) {
 // Keeps every chip from falling for as long as it lives.
 class DropLock {
  public:
-  DropLock() { GameMain::main->isLockDrop = true; }
+  explicit DropLock(const Chip& chip) : note_("isLockDrop", "the hint of " + BusyNote::Of(*chip.object())) {
+    GameMain::main->isLockDrop = true;
+  }
   ~DropLock() {
     if (GameMain::main) GameMain::main->isLockDrop = false;
   }
+
+ private:
+  BusyNote note_;
 };
 
 }  // namespace
@@ -78,7 +84,7 @@ Routine Chip::PlayUntilEvent(Tween hint, int eventCount) {
 
 // Away from its holder the chip would count as falling, so nothing may fall meanwhile.
 Routine Chip::NudgeUntilEvent(Tween hint, int eventCount) {
-  const DropLock lock;
+  const DropLock lock(*this);
   co_await PlayUntilEvent(hint, eventCount);
 }
 

@@ -12,7 +12,7 @@ void Chip2x2HVBombMixEffect::Configure(const Properties& properties) {
 }
 
 Routine Chip2x2HVBombMixEffect::MixEffect() {
-  const BusyHold untilTheWaveEnds(&GameMain::flyingWingCount);
+  const BusyHold untilTheWaveEnds(&GameMain::flyingWingCount, BusyNote::Of(*object()));
   TakeOff();
   LaunchWing();
   co_await WingsLanded();

@@ -7,7 +7,7 @@
 namespace Fizzgrove {
 
 Routine Chip2x2SimpleBombMixEffect::MixEffect() {
-  const BusyHold untilTheBlastEnds(&GameMain::flyingWingCount);
+  const BusyHold untilTheBlastEnds(&GameMain::flyingWingCount, BusyNote::Of(*object()));
   TakeOff();
   LaunchWing();
   co_await WingsLanded();

@@ -44,7 +44,7 @@ void Chip2x2Homing::OnDespawned() {
 }
 
 Routine Chip2x2Homing::InitWing(int colorID) {
-  const BusyHold inFlight(&GameMain::flyingWingCount);
+  const BusyHold inFlight(&GameMain::flyingWingCount, BusyNote::Of(*object()));
   co_await WaitSeconds(GameMain::BlockDropDelayTime);
   Tweens::PunchScale(object(), Vec2(kSwell), kSwellSeconds, 1, 1);
   co_await Homing();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "play/GameMain.h"
+#include <source_location>
+
+#include "play/controller/BusyNote.h"
 
 namespace Fizzgrove {
 
@@ -13,7 +15,8 @@ class BoardPause {
     kFreeze,    // The board also counts as busy, and nothing falls.
   };
 
-  explicit BoardPause(Extent extent = kPlayOnly) : freezes_(extent == kFreeze) {
+  explicit BoardPause(Extent extent = kPlayOnly, std::source_location by = std::source_location::current())
+      : freezes_(extent == kFreeze), note_(freezes_ ? "a frozen board" : "a paused board", by.function_name()) {
     game_->isPlaying = false;
     if (!freezes_) return;
     ++game_->animate;
@@ -34,6 +37,7 @@ class BoardPause {
  private:
   Ref<GameMain> game_ = GameMain::main;
   bool freezes_;
+  BusyNote note_;
 };
 
 }  // namespace Fizzgrove

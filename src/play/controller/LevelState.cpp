@@ -34,7 +34,10 @@ void GameMain::Awake() {
   Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
 }
 
-void GameMain::Update() { soundBlockCrushCap_ = soundBlockDropCap_ = false; }
+void GameMain::Update() {
+  soundBlockCrushCap_ = soundBlockDropCap_ = false;
+  if (watchesRest) WatchRest();
+}
 
 void GameMain::SetScore(int value) {
   score = value;
@@ -84,6 +87,8 @@ void GameMain::Reset() {
   game.currentTurn = VSTurn::Player;
   game.countOfEachTargetCount = game.countOfEachTargetCountPreValue = {};
   game.UsedBoosterCount = {};
+  game.busyHolders_.clear();
+  game.restlessSeconds_ = 0;
   game.SetMoveCount(MapData::main->moveCount);
   ResetBoard();
 }

@@ -1,5 +1,6 @@
 #include "analytics/AppEventManager.h"
 #include "analytics/InGameEventAnalyticsManager.h"
+#include "board/BusyHold.h"
 #include "board/ContentAssistant.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "frame/SoundSFX.h"
@@ -188,12 +189,11 @@ Routine GameMain::ShowTextEffect(SpawnStringEffectType effectTextType) {
   if (isParty) SoundSFX::Play(SFXIndex::SweetFestivalStart);
   if (effectTextType == SpawnStringEffectType::TextEffectShuffle) SoundSFX::Play(SFXIndex::Shuffle);
 
-  ++animate;
+  const BusyHold banner(&GameMain::animate, fmt::format("the text effect {}", static_cast<int>(effectTextType)));
   const float seconds = isParty && ShowFinale() ? kPartyBannerSeconds : showTextEffectBaseDelayTime;
   SpawnStringEffect::Show(effectTextType, Camera::Main()->object()->Position(), seconds);
   co_await WaitSeconds(seconds);
   if (isParty) SetActive(CPanelGameUI::Instance()->ObjTouchToSkipEndBonusTime, true);
-  --animate;
 }
 
 void GameMain::AddExtraMoves() {

@@ -1,5 +1,6 @@
 #include "play/hud/InGameUIOrientationVariable.h"
 
+#include "board/BusyHold.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "data/PlayerDataManager.h"
 #include "frame/GamePools.h"
@@ -215,8 +216,10 @@ Routine InGameUIOrientationVariable::BuyEffect(SpawnStringEffectType EffectType,
     PlayerDataManager::Instance().IncreaseBoosterData(*booster, NumOfItem, earnedBy);
   }
   const Ref<SceneObject> effect = SpawnStringEffect::GetSpawnEffectObject(EffectType);
-  const int flights = effect ? 1 : 0;
-  GameMain::main->throwingMoveEffectCount += flights;
+  std::optional<BusyHold> flight;
+  if (effect)
+    flight.emplace(&GameMain::throwingMoveEffectCount,
+                   fmt::format("the flight of effect {}", static_cast<int>(EffectType)));
   if (effect) {
     effect->SetPosition(MapData::main->target == GoalTarget::Digging ? startPos : Camera::Main()->object()->Position());
     co_await FlyItem(effect, effTargetObject);
@@ -230,7 +233,6 @@ Routine InGameUIOrientationVariable::BuyEffect(SpawnStringEffectType EffectType,
   }
   UpdateTextBoosterCount();
   ShowArrival(effTargetObject, NumOfItem);
-  GameMain::main->throwingMoveEffectCount -= flights;
 }
 
 Routine InGameUIOrientationVariable::FlyItem(Ref<SceneObject> effect, Ref<SceneObject> target) {

@@ -84,6 +84,12 @@ std::span<Play> SharedPlays(const Trial& trial, bool mixed, const std::vector<in
 
 [[noreturn]] void PlayAndExit(Play& play, const TempFolder& dataDir, const std::string& shot) {
   Log::SetThreshold(Severity::Warning);
+  // A board that stays busy far longer than any effect takes fails the play, even if it comes to rest later.
+  Log::AddListener([&play](Severity severity, std::string_view line) {
+    if (severity == Severity::Warning && line.find("has not come to rest") != line.npos && !play.Failed()) {
+      play.Fail(line);
+    }
+  });
   Driver game;
   game.options.dataDir = dataDir.Path();
   game.options.seed = static_cast<std::uint64_t>(play.seed);

@@ -83,7 +83,7 @@ Routine CandyFactory::SpreadJam(bool isExplode, bool beInterval) {
 }
 
 Routine CandyFactory::ThrowJam(int drops, bool beInterval) {
-  const BusyHold spewing(&GameMain::SpewingCandyFactoryCount);
+  const BusyHold spewing(&GameMain::SpewingCandyFactoryCount, BusyNote::Of(*object()));
   std::vector<Ref<Slot>> targets = FindTargets();
   targets.resize(std::min<size_t>(targets.size(), drops));
   co_await WaitSeconds(Random::Rules().Range(0.01f, 0.1f));

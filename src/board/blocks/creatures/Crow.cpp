@@ -91,7 +91,7 @@ void Crow::MoveInto(Ref<Slot> neighbour) {
 }
 
 Routine Crow::RemoveCrow() {
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   std::erase(BoardManager::main->listCrowBlock, this);
   if (breed().goal == CollectBlockType::Crow) SoundSFX::PlayCap(SFXIndex::CrowHit);
   GameMain::main->PrevThrowCollectItem(breed().goal);

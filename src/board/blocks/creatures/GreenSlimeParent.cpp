@@ -43,7 +43,7 @@ void GreenSlimeParent::Breeding() { StartRoutine(DoBreeding()); }
 
 Routine GreenSlimeParent::DoBreeding() {
   if (isCrushed || !std::exchange(CanBreeding, true)) co_return;
-  const PlayHold hold;
+  const PlayHold hold(BusyNote::Of(*object()));
   co_await EndStun();
 
   const std::vector<Ref<Slot>> availableSlot = FindAvailableSlot();

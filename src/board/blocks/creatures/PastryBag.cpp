@@ -82,7 +82,7 @@ Routine PastryBag::DoShotChocolate() {
   const Ref<Slot> target = Random::Rules().Pick(cells);
   const Vec2 targetPos = target->Position();
   const Ref<SceneObject> jail = PlaceHiddenJail(target);
-  const PlayHold hold;
+  const PlayHold hold(BusyNote::Of(*object()));
 
   SoundSFX::PlayCapDelay(this, 0.416f, SFXIndex::PastryBagAction);
   const RoutineHandle squeeze = StartRoutine(StandIn(Effect::PastryBagAction, 1.667f));

@@ -23,7 +23,7 @@ void RescueFriend::Rescue() {
 
 Routine RescueFriend::Leave() {
   constexpr float kCheerSeconds = 1;
-  const BusyHold onItsWay(&GameMain::throwingCollectItemCount);
+  const BusyHold onItsWay(&GameMain::throwingCollectItemCount, BusyNote::Of(*object()));
   GameMain::main->PrevThrowCollectItem(CollectBlockType::RescueFriend);
   Utils::DisableAllSpriteRenderer(object());
   SoundSFX::PlayCap(SFXIndex::RescueBlockRemove);

@@ -86,7 +86,7 @@ Routine Ribbon::RemoveKnotEffect() {
     if (knotLevel > 0) CreateKnot(knotLevel, curRibbonName);
     co_return;
   }
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   checkRemove = true;
   BoardManager::ReplaceRibbonLink(slot->x, slot->y, this);
   Utils::DisableAllSpriteRenderer(object());
@@ -97,7 +97,7 @@ Routine Ribbon::RemoveKnotEffect() {
 }
 
 Routine Ribbon::RemoveRibbonEffect() {
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   const Vec2 entry =
       slot->Position() + BoardManager::slotoffset * Vec2(Utils::SideOffsetX(startDir), Utils::SideOffsetY(startDir));
   if (const auto roll = SpawnStringEffect::Show(Effect::RemoveRibbonRolling, entry, kRollSeconds)) {

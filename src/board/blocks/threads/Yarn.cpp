@@ -52,14 +52,14 @@ Routine Yarn::ProcessCrushClothButton() {
     if (!destroying) CreateClothButton(clothButtonLevel);
     co_return;
   }
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   co_await WaitSeconds(0.5f);
   SoundSFX::PlayCap(SFXIndex::ClothButtonBreakFinal);
   for (const Side side : Utils::straightSides) RemoveYarnPath(side);
 }
 
 Routine Yarn::ProcessRemoveYarnPath(Side side) {
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   co_await WaitSeconds(kSnapSeconds);
   if (dicYarn.contains(side)) SnapThread(side);
   co_await WaitSeconds(kSnapSeconds);
@@ -81,7 +81,7 @@ Routine Yarn::ProcessRemoveYarnPath(Side side) {
 
 Routine Yarn::ProcessCrushClothButtonAllLevel() {
   using enum SpawnStringEffectType;
-  const BusyHold busy(&GameMain::matching);
+  const BusyHold busy(&GameMain::matching, BusyNote::Of(*object()));
   destroying = true;
   RemoveButtons();
   const auto effect = clothButtonLevel == 1   ? RemoveClothButtonHP1
