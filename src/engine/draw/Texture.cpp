@@ -15,6 +15,7 @@ constexpr int kPageSide = 1024;
 constexpr int kShelfStep = 16;
 
 SDL_Renderer* graphicsDevice = nullptr;
+std::uint64_t lastTextureVersion = 0;
 
 // Pages are cut into shelves, each filled from the left with pictures of about one height.
 struct Atlas {
@@ -45,7 +46,7 @@ struct Atlas {
 
 void Texture::SetDevice(SDL_Renderer* device) { graphicsDevice = device; }
 
-Texture::Texture(int width, int height) {
+Texture::Texture(int width, int height) : version_(++lastTextureVersion) {
   if (!graphicsDevice) {
     pixels_ = Bitmap(width, height);
     return;
@@ -65,6 +66,7 @@ Texture::~Texture() {
 
 void Texture::Upload(int x, int y, int width, int height, const void* rgba) {
   const SDL_Rect area{x, y, width, height};
+  version_ = ++lastTextureVersion;
   if (native_) SDL_UpdateTexture(native_, &area, rgba, width * 4);
   for (int row = 0; row < height && !pixels_.pixels.empty(); ++row) {
     std::memcpy(&pixels_.At(x, y + row), static_cast<const Bitmap::Pixel*>(rgba) + std::ptrdiff_t{row} * width,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/draw/Bitmap.h"
@@ -29,9 +30,12 @@ class Texture {
   SDL_Texture* Native() const { return native_; }
   const Bitmap& Pixels() const { return pixels_; }
   bool IsOpaque() const { return opaque_; }
+  // Changes with every upload, and no two textures ever share one, so that a cached picture knows when it is stale.
+  std::uint64_t Version() const { return version_; }
 
  private:
   SDL_Texture* native_ = nullptr;
+  std::uint64_t version_;
   Bitmap pixels_;
   bool opaque_ = false;
 };

@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kDesktopShare = 0.9f;
 constexpr int kPausedWakeMilliseconds = 500;
+constexpr auto kLayerFormat = SDL_PIXELFORMAT_ARGB8888;
+// A frame that changes more than this share of the screen is drawn whole, without the kept picture.
+constexpr double kMostRedrawnShare = 0.5;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
@@ -106,6 +109,7 @@ Window::Window(const std::string& title) {
 Window::~Window() {
   Mixer::Close();
   Texture::SetDevice(nullptr);
+  if (layer_) SDL_DestroyTexture(layer_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -119,8 +123,13 @@ void Window::SetIcon(std::string_view spriteName) {
 
 void Window::Run(double seconds) {
   using Ticks = std::chrono::steady_clock;
+  // A frame that changes nothing on screen is not presented: the window goes on showing the last one.
   const std::function<void()> show = [this] {
-    Draw();
+    if (!Compose()) {
+      if (!std::exchange(mustPresent_, false)) return;
+      ShowUnchanged();
+    }
+    mustPresent_ = false;
     Present();
   };
   auto last = Ticks::now(), due = last;
@@ -153,6 +162,11 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      damage_.Forget();
+      layerHolds_ = false;
+      return;
     case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
@@ -175,6 +189,7 @@ void Window::Handle(const SDL_Event& event) {
 
 // A window counts as focused until it is told otherwise, which on a bare virtual display is never.
 void Window::HandleWindowEvent(int kind) {
+  mustPresent_ = true;  // Shown again, uncovered or resized: what the window holds may be lost.
   switch (kind) {
     case SDL_WINDOWEVENT_MINIMIZED: return Runtime::SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
@@ -195,23 +210,120 @@ void Window::FollowScreen() {
 }
 
 void Window::Draw() {
+  if (!Compose()) ShowUnchanged();
+}
+
+bool Window::Compose() {
   FollowScreen();
   SDL_RenderGetScale(renderer_, &list_.windowScale, nullptr);
   list_.Fill();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  glm::ivec2 output{0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  if (std::exchange(layerSize_, output) != output) {
+    if (layer_) SDL_DestroyTexture(std::exchange(layer_, nullptr));
+    layer_ = SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STATIC, output.x, output.y);
+    if (layer_) {
+      SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    layerHolds_ = false;
+    damage_.Forget();
+  }
+  const auto areas = damage_.Compare(list_, Screen::Size());
+  if (areas.empty()) return false;
+
+  // The device rounds a clip's edges to window pixels, so each area is redrawn with a margin.
+  const int margin = static_cast<int>(std::ceil(2 / std::max(list_.windowScale, 0.01f))) + 1;
+  const SDL_Rect screen{0, 0, Screen::Width(), Screen::Height()};
+  reaches_.clear();
+  long long reached = 0;
+  for (const Damage::Area& area : areas) {
+    // Past the screen's edge too, where the rounding would otherwise leave the last column of pixels out.
+    const SDL_Rect reach{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+    reaches_.push_back(reach);
+    reached += static_cast<long long>(reach.w) * reach.h;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawList::Batch& batch : list_.Batches()) Submit(batch);
+  if (!layerHolds_ || reached > static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare) {
+    // Much changed: all is drawn anew, and the kept picture is taken again only once little changes.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    DrawBatches(nullptr);
+    layerHolds_ = layer_ && reached <= static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare &&
+                  Keep({0, 0, output.x, output.y});
+    return true;
+  }
+  ShowUnchanged();
+  for (const SDL_Rect& reach : reaches_) {
+    SDL_RenderSetClipRect(renderer_, &reach);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &reach);
+    DrawBatches(&reach);
+  }
+  // The pixels are read back from the window, so that the kept picture is the very one drawn.
+  const float scale = list_.windowScale;
+  const Vec2 offset = (Vec2(output) - Screen::Size() * scale) / 2.0f;
+  for (const SDL_Rect& reach : reaches_) {
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(offset + Vec2(reach.x, reach.y) * scale)) - 2, 0);
+    const glm::ivec2 high =
+        glm::min(glm::ivec2(glm::ceil(offset + Vec2(reach.x + reach.w, reach.y + reach.h) * scale)) + 2, output);
+    if (!Keep({low.x, low.y, high.x - low.x, high.y - low.y})) layerHolds_ = false;
+  }
+  return true;
 }
 
-void Window::Submit(const DrawList::Batch& batch) {
-  const int indexCount = static_cast<int>(batch.count / 4 * 6);
-  for (int first = static_cast<int>(indices_.size() / 6 * 4); std::ssize(indices_) < indexCount; first += 4) {
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+bool Window::Keep(const SDL_Rect& pixels) {
+  if (pixels.w <= 0 || pixels.h <= 0) return true;
+  readBack_.resize(static_cast<std::size_t>(pixels.w) * pixels.h);
+  // Window pixels, not logical ones, for a moment.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  const bool read = SDL_RenderReadPixels(renderer_, &pixels, kLayerFormat, readBack_.data(), pixels.w * 4) == 0 &&
+                    SDL_UpdateTexture(layer_, &pixels, readBack_.data(), pixels.w * 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+  return read;
+}
+
+void Window::DrawBatches(const SDL_Rect* within) {
+  const auto points = list_.Points();
+  const auto reaches = [&](std::size_t first) {
+    Vec2 low = points[first].position, high = low;
+    for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
+      low = glm::min(low, points[corner].position);
+      high = glm::max(high, points[corner].position);
+    }
+    return high.x + 1 >= static_cast<float>(within->x) && low.x - 1 <= static_cast<float>(within->x + within->w) &&
+           high.y + 1 >= static_cast<float>(within->y) && low.y - 1 <= static_cast<float>(within->y + within->h);
+  };
+  for (const DrawList::Batch& batch : list_.Batches()) {
+    if (!within) {
+      Submit(batch, batch.first, batch.count, nullptr);
+      continue;
+    }
+    // Runs of quads that reach into the area, in their order; the others cannot change its pixels.
+    const std::size_t end = batch.first + batch.count;
+    std::size_t run = batch.first;
+    for (std::size_t quad = batch.first; quad + 4 <= end; quad += 4) {
+      if (reaches(quad)) continue;
+      if (quad > run) Submit(batch, run, quad - run, within);
+      run = quad + 4;
+    }
+    if (end > run) Submit(batch, run, end - run, within);
+  }
+}
+
+void Window::Submit(const DrawList::Batch& batch, std::size_t first, std::size_t count, const SDL_Rect* within) {
+  const int indexCount = static_cast<int>(count / 4 * 6);
+  for (int corner = static_cast<int>(indices_.size() / 6 * 4); std::ssize(indices_) < indexCount; corner += 4) {
+    for (const int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(corner + offset);
   }
   const glm::ivec2 low(glm::round(batch.clip.Min())), high(glm::round(batch.clip.Max()));
-  const SDL_Rect clip{low.x, Screen::Height() - high.y, high.x - low.x, high.y - low.y};
-  SDL_RenderSetClipRect(renderer_, batch.clip.Size() == Screen::Size() ? nullptr : &clip);
+  SDL_Rect clip{low.x, Screen::Height() - high.y, high.x - low.x, high.y - low.y};
+  const bool whole = batch.clip.Size() == Screen::Size();
+  if (within) {
+    if (whole) clip = *within;
+    if (!whole && SDL_IntersectRect(&clip, within, &clip) == SDL_FALSE) return;
+  }
+  SDL_RenderSetClipRect(renderer_, whole && !within ? nullptr : &clip);
 
   const SDL_BlendMode blend = batch.opaque     ? SDL_BLENDMODE_NONE
                               : batch.additive ? SDL_BLENDMODE_ADD
@@ -222,11 +334,26 @@ void Window::Submit(const DrawList::Batch& batch) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, blend);
   }
-  const DrawList::Point& first = list_.Points()[batch.first];
-  constexpr int kStride = sizeof first;
-  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                        static_cast<int>(batch.count), indices_.data(), indexCount, sizeof(int));
+  const DrawList::Point& corner = list_.Points()[first];
+  constexpr int kStride = sizeof corner;
+  SDL_RenderGeometryRaw(renderer_, texture, &corner.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(corner.color.data()), kStride, &corner.uv.x, kStride,
+                        static_cast<int>(count), indices_.data(), indexCount, sizeof(int));
+}
+
+void Window::ShowUnchanged() {
+  if (!layerHolds_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    DrawBatches(nullptr);
+    return;
+  }
+  // Pixel for pixel, the black bands of a window of another shape included.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
 }
 
 void Window::Present() { SDL_RenderPresent(renderer_); }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -38,13 +42,31 @@ class Window {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void FollowScreen();
-  void Submit(const DrawList::Batch& batch);
+  // Draws what changed since the last frame, over the kept picture, and answers whether anything did.
+  bool Compose();
+  // Draws every batch, or with `within` only the quads that reach into that area, clipped to it.
+  void DrawBatches(const SDL_Rect* within);
+  void Submit(const DrawList::Batch& batch, std::size_t first, std::size_t count, const SDL_Rect* within);
+  // Puts the last frame's picture on the window again.
+  void ShowUnchanged();
+  // Copies window pixels into the kept picture; false when the device cannot.
+  bool Keep(const SDL_Rect& pixels);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Vec2 shownSize_{0};
   DrawList list_;
   std::vector<int> indices_;
+  // The picture as last shown, in window pixels, while `layerHolds_`. It is read back from the window rather than drawn
+  // into, for a device draws a texture's rows the other way up, which rounds some edges differently.
+  SDL_Texture* layer_ = nullptr;
+  glm::ivec2 layerSize_{0};
+  bool layerHolds_ = false;
+  Damage damage_;
+  std::vector<SDL_Rect> reaches_;
+  std::vector<std::uint32_t> readBack_;
+  // The window lost or may have lost what it showed.
+  bool mustPresent_ = true;
 };
 
 }  // namespace engine

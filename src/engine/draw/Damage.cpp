@@ -1,0 +1,116 @@
+#include "engine/draw/Damage.h"
+
+#include <bit>
+
+#include "engine/draw/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t kDamageSeed = 0x6a09e667f3bcc908;
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15 + (hash << 12) + (hash >> 4);
+  return hash * 0xbf58476d1ce4e5b9;
+}
+
+std::uint64_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// What a batch's quads share and what decides their pixels besides their own corners.
+std::uint64_t StateOf(const DrawList::Batch& batch) {
+  std::uint64_t hash = Mixed(kDamageSeed, reinterpret_cast<std::uintptr_t>(batch.texture));
+  hash = Mixed(hash, batch.texture ? batch.texture->Version() : 0);
+  hash = Mixed(hash, (batch.additive ? 1U : 0U) | (batch.opaque ? 2U : 0U));
+  for (const float edge : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
+    hash = Mixed(hash, Bits(edge));
+  return hash;
+}
+
+}  // namespace
+
+std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 screen) {
+  const glm::ivec2 grid = (screen + kTile - 1) / kTile;
+  std::swap(tiles_, previous_);
+  const bool comparable = !std::exchange(forgotten_, false) && grid == grid_;
+  grid_ = grid;
+  tiles_.assign(static_cast<std::size_t>(grid.x) * grid.y, kDamageSeed);
+
+  const auto points = list.Points();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const std::uint64_t state = StateOf(batch);
+    // The clip turned to the points' way up, a pixel wider for the rounding of its edges.
+    const Vec2 clipLow(batch.clip.x - 1, static_cast<float>(screen.y) - batch.clip.Max().y - 1);
+    const Vec2 clipHigh = clipLow + batch.clip.Size() + 2.0f;
+    for (std::size_t first = batch.first; first + 4 <= batch.first + batch.count; first += 4) {
+      std::uint64_t hash = state;
+      Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+      for (const DrawList::Point& point : points.subspan(first, 4)) {
+        hash = Mixed(Mixed(hash, Bits(point.position.x) << 32 | Bits(point.position.y)),
+                     Bits(point.uv.x) << 32 | Bits(point.uv.y));
+        hash = Mixed(hash, std::bit_cast<std::uint32_t>(point.color));
+        low = glm::min(low, point.position);
+        high = glm::max(high, point.position);
+      }
+      // A pixel is drawn when its centre is inside; a tile more on each side of a shared edge costs little.
+      low = glm::max(low - 1.0f, glm::max(clipLow, Vec2(0)));
+      high = glm::min(high + 1.0f, glm::min(clipHigh, Vec2(screen) - 1.0f));
+      if (low.x > high.x || low.y > high.y) continue;
+      const glm::ivec2 from(low / static_cast<float>(kTile)), to(high / static_cast<float>(kTile));
+      for (int row = from.y; row <= to.y; ++row) {
+        for (int column = from.x; column <= to.x; ++column) {
+          std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * grid.x + column];
+          tile = Mixed(tile, hash);
+        }
+      }
+    }
+  }
+
+  areas_.clear();
+  if (!comparable) {
+    areas_.push_back({0, 0, screen.x, screen.y});
+  } else {
+    Merge(screen);
+  }
+  return areas_;
+}
+
+// Runs of changed tiles in a row, each grown downwards while the next row has the same run.
+void Damage::Merge(glm::ivec2 screen) {
+  for (int row = 0; row < grid_.y; ++row) {
+    for (int column = 0; column < grid_.x;) {
+      const auto changed = [&](int at) {
+        const std::size_t tile = static_cast<std::size_t>(row) * grid_.x + at;
+        return tiles_[tile] != previous_[tile];
+      };
+      if (!changed(column)) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < grid_.x && changed(column)) ++column;
+      const Area run{start * kTile, row * kTile, std::min(column * kTile, screen.x) - start * kTile,
+                     std::min((row + 1) * kTile, screen.y) - row * kTile};
+      const auto above = std::ranges::find_if(areas_, [&](const Area& area) {
+        return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
+      });
+      if (above == areas_.end()) {
+        areas_.push_back(run);
+      } else {
+        above->height += run.height;
+      }
+    }
+  }
+  if (areas_.size() <= kMostAreas) return;
+  Area bounds = areas_.front();
+  for (const Area& area : areas_) {
+    const int right = std::max(bounds.x + bounds.width, area.x + area.width);
+    const int bottom = std::max(bounds.y + bounds.height, area.y + area.height);
+    bounds.x = std::min(bounds.x, area.x);
+    bounds.y = std::min(bounds.y, area.y);
+    bounds.width = right - bounds.x;
+    bounds.height = bottom - bounds.y;
+  }
+  areas_.assign(1, bounds);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+
+namespace engine {
+
+// Finds the parts of the screen whose picture a frame changes. The screen is cut into tiles, and a tile counts as
+// unchanged only while the same quads, in the same order and with the same textures, colours, blending and clips, touch
+// it: then each of its pixels comes out as before.
+class Damage {
+ public:
+  // Whole pixels of the logical screen, from the top left.
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
+  };
+
+  static constexpr int kTile = 20;
+  // Past this many areas, their bounds are drawn as one.
+  static constexpr std::size_t kMostAreas = 32;
+
+  // Compares the list with the one compared last and answers the changed areas, in tiles; all of the screen the first
+  // time, after Forget, or when the screen's size changed. Allocates nothing once the sizes have settled.
+  std::span<const Area> Compare(const DrawList& list, glm::ivec2 screen);
+  // As if the picture had been lost: the next comparison finds everything changed.
+  void Forget() { forgotten_ = true; }
+
+ private:
+  void Merge(glm::ivec2 screen);
+
+  std::vector<std::uint64_t> tiles_, previous_;
+  std::vector<Area> areas_;
+  glm::ivec2 grid_{0};
+  bool forgotten_ = true;
+};
+
+}  // namespace engine
