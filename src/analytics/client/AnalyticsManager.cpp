@@ -5,7 +5,8 @@
 namespace Kestrel::Analytics {
 
 void AnalyticsManager::RegisterService(std::shared_ptr<IAnalyticsService> service) {
-  if (Find(typeid(*service))) throw std::invalid_argument("An analytics service of this class is registered already.");
+  const IAnalyticsService& added = *service;
+  if (Find(typeid(added))) throw std::invalid_argument("An analytics service of this class is registered already.");
   _services.push_back(std::move(service));
 }
 
@@ -20,7 +21,7 @@ void AnalyticsManager::LogIAPEvent(const std::string& eventName, const EventArgu
 
 IAnalyticsService* AnalyticsManager::Find(const std::type_info& type) const {
   for (const auto& service : _services) {
-    if (typeid(*service) == type) return service.get();
+    if (const IAnalyticsService& each = *service; typeid(each) == type) return service.get();
   }
   return nullptr;
 }

@@ -120,7 +120,8 @@ Routine KestrelAnalyticsManager::UploadQueue() {
       _queue.pop_front();
       MarkChanged();
     } else {
-      co_await WaitSeconds(retryStepSeconds * static_cast<float>(++retryCount));
+      ++retryCount;
+      co_await WaitSeconds(retryStepSeconds * static_cast<float>(retryCount));
     }
   }
 }
