@@ -158,6 +158,8 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   static std::string GetDeviceID();
   void LoadLastLoginDateTime();
   void LoadLoginTime();
+  // The stored country, or else the look-up's answer, which is then stored.
+  void LoadCountryCode();
   void SetSessionStartDateTimeString();
   void SetSessionEndDateTimeString();
   std::string GetSessionStartDateTimeString() const;
@@ -240,7 +242,6 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   void LoadLevelProgress();
   void LoadCounters();
   void LoadSoundSwitches();
-  void LoadCountryCode();
   Routine LookUpCountry();
   Routine TickTimedRecords();
   void ReportWinToTrophiesAndQuests(int gid, int starPoint);

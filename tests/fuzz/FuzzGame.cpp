@@ -10,6 +10,8 @@
 #include "frame/IGameEventManager.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
+#include "net/Packets.h"
+#include "net/ServerDataTable.h"
 #include "play/GameMain.h"
 #include "play/input/ControlAssistant.h"
 #include "support/Bot.h"
@@ -64,11 +66,12 @@ int Run(const std::uint8_t* data, std::size_t size, const Body& body) {
   return 0;
 }
 
-Driver& Game(const std::string& scene) {
+Driver& Game(const std::string& scene, const std::string& server) {
   static TempFolder dataDir;
-  static Driver game = [&scene] {
+  static Driver game = [&] {
     Driver driver;
     driver.options.scene = scene;
+    driver.options.server = server;
     driver.options.dataDir = dataDir.Path();
     driver.options.levelsDir = SourceFolder() / "tests/support/levels";
     // Bad input is meant to be logged; a line for each of millions of inputs would only slow the search.
@@ -134,6 +137,43 @@ void PlayLevel(int frames) {
     SceneControlManager::Instance().LoadScene(SceneType::Lobby, SceneChangeEffect::None);
   }
   StepUntil([] { return SceneIsAtRest(SceneType::Lobby); }, kSceneFrames);
+}
+
+// What the game started with: the sample levels and the shipped tables.
+const ResPacketLoadGameTable& StartingTables() {
+  static const ResPacketLoadGameTable tables = [] {
+    const std::filesystem::path source = SourceFolder();
+    std::string reply = "{";
+    for (const auto& [member, file] : std::initializer_list<std::pair<std::string, std::filesystem::path>>{
+             {"m_SPEC_COIN", "assets/tables/coin.json"},
+             {"m_SPEC_OPTION", "assets/tables/option.json"},
+             {"m_SPEC_EVENT", "assets/tables/event.json"},
+             {"m_SPEC_EVENT_REWARD", "assets/tables/event_reward.json"},
+             {"m_SPEC_COLLECT", "assets/tables/collect.json"},
+             {"m_SPEC_DYNAMIC_SUC", "assets/tables/dynamic_suc.json"},
+             {"m_SPEC_DYNAMIC_TRY", "assets/tables/dynamic_try.json"},
+             {"m_SPEC_GAME", "tests/support/levels/game.json"},
+             {"m_SPEC_MAP", "tests/support/levels/map.json"},
+             {"m_SPEC_AD_INTERSTITIAL", "assets/tables/interstitial_ad.json"},
+             {"m_SPEC_EVENT_CHRISTMAS_COIN_PACKAGE", "assets/tables/event_christmas_coin_package.json"},
+             {"m_SPEC_EVENT_CHRISTMAS_PACKAGE", "assets/tables/event_christmas_package.json"},
+             {"m_SPEC_EVENT_CHRISTMAS_ROULETTE", "assets/tables/event_christmas_roulette.json"},
+             {"m_SPEC_MELLOW_PUP_TRAIL", "assets/tables/mellow_pup_trail.json"}}) {
+      if (reply.size() > 1) reply += ',';
+      reply += '"' + member + "\":" + Files::Read(source / file).value();
+    }
+    return Json::Parse<ResPacketLoadGameTable>(reply + "}").value();
+  }();
+  return tables;
+}
+
+// As the sync does once the reply is in.
+void TakeTables(const ResPacketLoadGameTable& reply) {
+  auto& tables = ServerDataTable::Instance();
+  tables.InitTable();
+  tables.SetTable(&reply);
+  tables.LoadTableFromLocalFile();
+  PlayerDataManager::Instance().InitializePlayerDataWithServerData();
 }
 
 }  // namespace Fizzgrove::Fuzz

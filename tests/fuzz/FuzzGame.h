@@ -11,15 +11,19 @@
 
 // What the fuzz targets share. A process can hold only one run of the game, so each target starts it once and brings it
 // back to the same place after every input.
+namespace Fizzgrove {
+struct ResPacketLoadGameTable;
+}
+
 namespace Fizzgrove::Fuzz {
 
 // Each target's body. A caught error of the frame loop, or any exception that leaves it, is a finding.
 using Body = std::function<void(std::string_view input)>;
 int Run(const std::uint8_t* data, std::size_t size, const Body& body);
 
-// The game with the sample levels and a data folder of its own, offline, started on first use in the given scene (the
-// first scene of the game when empty).
-Driver& Game(const std::string& scene = "");
+// The game with the sample levels and a data folder of its own, started on first use in the given scene (the first
+// scene of the game when empty), offline unless a server is given. Later calls change neither.
+Driver& Game(const std::string& scene = "", const std::string& server = "");
 // The same, brought to rest in the lobby.
 Driver& GameInLobby();
 
@@ -36,5 +40,10 @@ void PlayBoard(int frames);
 // Starts MapData::main from the lobby as the start popup does, lets the bot play it for `frames` frames, and goes back
 // to the lobby.
 void PlayLevel(int frames);
+
+// The tables that the game starts with: the sample levels and the shipped tables, as one reply of the server.
+const ResPacketLoadGameTable& StartingTables();
+// Takes a reply's tables in, as the start-up sync does.
+void TakeTables(const ResPacketLoadGameTable& reply);
 
 }  // namespace Fizzgrove::Fuzz

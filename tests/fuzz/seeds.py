@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seeds into corpus/ from the shipped tables and the development server's own answers.
 
-Run it from anywhere; it replaces only the files that it writes itself, so findings added by hand stay.
+Run it from anywhere after a build; it replaces only the files that it writes itself, so findings added by hand stay.
+The server's answers are those to the requests of a game that the driver plays against it: the lobby and a level.
 """
+import base64
+import gzip
+import hashlib
 import json
 import pathlib
+import subprocess
+import tempfile
+import urllib.parse
+import urllib.request
 
 root = pathlib.Path(__file__).resolve().parents[2]
 corpus = pathlib.Path(__file__).resolve().parent / "corpus"
@@ -39,6 +47,94 @@ def levels():
         write("level", f"shipped-{header['gid']}", "\n".join(lines) + "\n")
 
 
+# The question of the fuzz target "replies" that each path answers.
+QUESTIONS = {"/json/": 0, "/xpm/get_xpm_info": 1, "/common/gg_family": 2, "/game_data": 3, "/get_user_notice": 4,
+             "/game_start": 5, "/v1/session": 6, "/v1/request": 6}
+
+
+def played_requests(folder):
+    """The requests of a short game against the development server, each with the server's answer."""
+    bin = root / "build/bin"
+    tables_copy = folder / "tables"
+    subprocess.run(["cp", "-r", str(tables), str(tables_copy)], check=True)
+    server = subprocess.Popen([bin / "fizzgrove-server", "--port", "0", "--tables", tables_copy, "--data-dir",
+                               folder / "data"], stdout=subprocess.PIPE, text=True)
+    try:
+        address = server.stdout.readline().strip()
+        subprocess.run([bin / "fizzgrove-drive", "--server", address, "--quiet", "--data-dir", folder / "game"],
+                       input="lobby\nlevel 1\nautoplay\nlobby\n", text=True, check=True, capture_output=True)
+        played = []
+        for line in (folder / "data/requests.jsonl").read_text().splitlines():
+            request = json.loads(line)
+            if not isinstance(request.get("body", ""), str):
+                request["body"] = json.dumps(request["body"], separators=(",", ":"))
+            fields = {name: value.replace("***", "key") for name, value in request.get("fields", {}).items()}
+            query = urllib.parse.urlencode(fields)
+            url = address.rstrip("/") + request["path"]
+            if request["method"] == "GET":
+                call = urllib.request.Request(url + "?" + query)
+            else:
+                body = request.get("body") or query
+                call = urllib.request.Request(url, data=body.encode(), method=request["method"])
+            try:
+                with urllib.request.urlopen(call) as reply:
+                    answer = reply.read()
+            except urllib.error.HTTPError as refusal:
+                answer = refusal.read()
+            played.append((request, fields, answer))
+        return played, (folder / "game/preferences").read_bytes()
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def answers(played):
+    seen = set()
+    for request, fields, answer in played:
+        question = QUESTIONS.get(request["path"])
+        if question is None:
+            continue
+        name = request["path"].strip("/").replace("/", "-") + "-" + fields.get("ad_type", fields.get("patch", ""))
+        if name in seen:
+            continue
+        seen.add(name)
+        write("replies", name.rstrip("-"), bytes([question]) + answer)
+        if len(answer) < 8192:
+            write("replies", name.rstrip("-") + "-gzipped", bytes([question | 8]) + answer)
+    # One answer that serves both steps of the sync, as the loopback service answers every request alike.
+    sync = {}
+    for request, fields, answer in played:
+        if request["path"] == "/game_data":
+            sync.update(json.loads(answer))
+    for member in list(sync):
+        if isinstance(sync[member], list) and member != "m_DATA_VERSION":
+            sync[member] = sync[member][:8]
+    write("replies", "game_data-both", bytes([3]) + json.dumps(sync, separators=(",", ":")).encode())
+
+
+def played_routes(played):
+    seen = set()
+    for request, fields, _ in played:
+        if request["path"].startswith("/promotions/files/") or request["path"] in seen:
+            continue
+        seen.add(request["path"])
+        lines = [request["method"], request["path"]] + [f"{name}={value}" for name, value in fields.items()]
+        write("serverroutes", "played-" + request["path"].strip("/").replace("/", "-"),
+              "\n".join(lines) + "\n\n" + request.get("body", ""))
+
+
+def preferences(stored):
+    """The file of the game that was played, as it stands and as its two spaces."""
+    write("preferences", "played", b"\x00" + stored)
+    _, enciphered, plain = stored.split(b"\n", 2)
+    key = hashlib.sha256(plain).hexdigest()
+    secret = subprocess.run(["openssl", "enc", "-d", "-aes-256-ecb", "-K", key], input=base64.b64decode(enciphered),
+                            capture_output=True, check=True).stdout
+    write("preferences", "played-spaces", b"\x01" + plain + b"\x00" + secret)
+    write("preferences", "empty-spaces", b"\x01")
+    write("preferences", "damaged", b"\x00" + stored[:-3])
+
+
 def server_routes():
     requests = {
         "versions": "POST\n/game_data\nmode=version\n\n",
@@ -62,5 +158,44 @@ def server_routes():
         write("serverroutes", name, text)
 
 
+TABLES = {
+    "coin": "m_SPEC_COIN", "option": "m_SPEC_OPTION", "event": "m_SPEC_EVENT", "event_reward": "m_SPEC_EVENT_REWARD",
+    "collect": "m_SPEC_COLLECT", "dynamic_suc": "m_SPEC_DYNAMIC_SUC", "dynamic_try": "m_SPEC_DYNAMIC_TRY",
+    "game": "m_SPEC_GAME", "map": "m_SPEC_MAP", "interstitial_ad": "m_SPEC_AD_INTERSTITIAL",
+    "event_christmas_coin_package": "m_SPEC_EVENT_CHRISTMAS_COIN_PACKAGE",
+    "event_christmas_package": "m_SPEC_EVENT_CHRISTMAS_PACKAGE",
+    "event_christmas_roulette": "m_SPEC_EVENT_CHRISTMAS_ROULETTE", "mellow_pup_trail": "m_SPEC_MELLOW_PUP_TRAIL",
+}
+
+
+def server_tables():
+    """Each table alone, as a sync that finds only it newer receives it, and the levels with their boards."""
+    for name, member in TABLES.items():
+        rows = json.loads((tables / f"{name}.json").read_text())
+        if isinstance(rows, list):
+            rows = rows[:12]
+        write("tables", name, json.dumps({member: rows}, separators=(",", ":")))
+    game = json.loads((tables / "game.json").read_text())[:3]
+    board = [row for row in json.loads((tables / "map.json").read_text()) if row["gid"] <= 3]
+    write("tables", "levels", json.dumps({"m_SPEC_GAME": game, "m_SPEC_MAP": board}, separators=(",", ":")))
+
+
+def packed_directories():
+    def record(path, content):
+        name = path.encode("utf-16-le")
+        return (len(path).to_bytes(4, "little") + name + len(content).to_bytes(4, "little") + content.encode())
+
+    write("packeddirectory", "levels", b"\x01" + record("game.txt", '[{"gid":1}]') + record("tables/map.txt", "[]"))
+    write("packeddirectory", "empty", b"\x01")
+    write("packeddirectory", "gzip", b"\x00" + gzip.compress(record("a.txt", "a"), mtime=0))
+
+
 levels()
 server_routes()
+with tempfile.TemporaryDirectory() as scratch:
+    played, stored_preferences = played_requests(pathlib.Path(scratch))
+answers(played)
+played_routes(played)
+preferences(stored_preferences)
+server_tables()
+packed_directories()
