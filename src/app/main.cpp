@@ -10,8 +10,11 @@
 namespace {
 
 void Play(const Fizzgrove::Options& options) {
-  engine::Runtime::Start(options.ToConfig());
-  engine::Window window("Fizzgrove");
+  const engine::Runtime::Config config = options.ToConfig();
+  engine::Runtime::Open(config);
+  // A developer scene has no splash, and a screen of its own.
+  engine::Window window("Fizzgrove", options.scene.empty() ? "ui/splash" : "");
+  engine::Runtime::Load(config);
   window.SetIcon("ui/app_icon");
   Fizzgrove::RegisterAllBehaviours();
   Fizzgrove::StartGame(options.scene);

@@ -70,14 +70,23 @@ void Sprite::ReleaseUnused() {
   }
 }
 
+int Sprite::LevelFor(float scale) { return scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2; }
+
 const TextureRegion& Sprite::Region(float scale) const {
-  const int level = scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2;
+  const int level = LevelFor(scale);
   if (!levels_[level].texture) Load(level);
   return levels_[level];
 }
 
-void Sprite::Load(int level) const {
-  auto bitmap = Bitmap::Decode(Files::Read(Application::AssetPath() / "art" / (name_ + ".png")).value_or(""));
+std::optional<Bitmap> Sprite::Read() const {
+  return Bitmap::Decode(Files::Read(Application::AssetPath() / "art" / (name_ + ".png")).value_or(""));
+}
+
+void Sprite::Prepare(std::optional<Bitmap> pixels, float scale) const {
+  if (!levels_[LevelFor(scale)].texture) Install(LevelFor(scale), std::move(pixels));
+}
+
+void Sprite::Install(int level, std::optional<Bitmap> bitmap) const {
   if (!bitmap) {
     Log::Error("The picture {} cannot be read", name_);
     bitmap.emplace(1, 1);

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/draw/Bitmap.h"
 
 namespace engine {
 
@@ -44,8 +46,16 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // A small picture drawn at less than half its size (`scale`) comes from a reduced copy, so that it does not shimmer.
   const TextureRegion& Region(float scale = 1) const;
 
+  // Decodes the picture's file; null when it cannot. It touches nothing else, so that it can run on another thread
+  // while the window opens.
+  std::optional<Bitmap> Read() const;
+  // Makes what Read gave ready to be drawn at `scale`, as Region would.
+  void Prepare(std::optional<Bitmap> pixels, float scale) const;
+
  private:
-  void Load(int level) const;
+  static int LevelFor(float scale);
+  void Load(int level) const { Install(level, Read()); }
+  void Install(int level, std::optional<Bitmap> bitmap) const;
 
   std::string name_;
   Vec2 size_;

@@ -56,12 +56,20 @@ void Notify(auto notice) {
 }  // namespace
 
 void Runtime::Start(const Config& config) {
+  Open(config);
+  Load(config);
+}
+
+void Runtime::Open(const Config& config) {
   RunState& state = RunState::Get();
   state.dataPath = std::filesystem::absolute(config.dataDir);
   state.simulated = config.simulatedStart.has_value();
   LoadSettings(config);
   ClaimDataFolder(state.dataPath);
+}
 
+void Runtime::Load(const Config& config) {
+  RunState& state = RunState::Get();
   std::random_device entropy;
   Random::Seed(config.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
   if (state.simulated) {

@@ -26,6 +26,10 @@ class Runtime {
 
   // Throws FatalError when the settings, the layouts or the data folder cannot be used.
   static void Start(const Config& config);
+  // Start in two halves, so that a window can show a first picture between them. Open reads the settings, which the
+  // window needs, and claims the data folder, which turns a second game away; Load reads all the rest.
+  static void Open(const Config& config);
+  static void Load(const Config& config);
   // One frame of that many seconds; `draw` is called at its place in the frame.
   static void Step(float seconds, const std::function<void()>& draw = {});
   static void SetPaused(bool paused);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -85,7 +86,12 @@ bool HasDisplay() {
 
 }  // namespace
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title, std::string_view splash) {
+  // Opening a window takes the longest part of the start, and needs the processor little.
+  auto decoding = std::async(std::launch::async, [splash] {
+    const Sprite* picture = splash.empty() ? nullptr : Sprite::Find(splash);
+    return std::pair(picture, picture ? picture->Read() : std::nullopt);
+  });
   KeepMemoryLean();
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -104,6 +110,9 @@ Window::Window(const std::string& title) {
   Texture::SetDevice(renderer_);
   shownSize_ = Screen::Size();
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+  auto [picture, pixels] = decoding.get();
+  if (picture) ShowSplash(*picture, std::move(pixels));
+  if (!picture && !splash.empty()) Log::Error("There is no picture {} to show at the start", splash);
 }
 
 Window::~Window() {
@@ -119,6 +128,27 @@ void Window::SetIcon(std::string_view spriteName) {
   SDL_Surface* icon = IMG_Load((Application::AssetPath() / "art" / spriteName).concat(".png").c_str());
   if (icon) SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
+}
+
+// One picture over the whole screen.
+void Window::ShowSplash(const Sprite& picture, std::optional<Bitmap> pixels) {
+  float scale = 1;
+  SDL_RenderGetScale(renderer_, &scale, nullptr);
+  picture.Prepare(std::move(pixels), scale);
+  const TextureRegion& region = picture.Region(scale);
+  const Vec2 top = region.uv.Min(), bottom = region.uv.Max(), size = Screen::Size();
+  const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {top.x, top.y}},
+                                           {{size.x, 0}, {255, 255, 255, 255}, {bottom.x, top.y}},
+                                           {{size.x, size.y}, {255, 255, 255, 255}, {bottom.x, bottom.y}},
+                                           {{0, size.y}, {255, 255, 255, 255}, {top.x, bottom.y}}}};
+  constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderGeometry(renderer_, region.texture->Native(), corners.data(), corners.size(), kTwoTriangles.data(),
+                     kTwoTriangles.size());
+  SDL_RenderPresent(renderer_);
+  splashShown_ = true;
+  Log::Info("The first frame is on screen");
 }
 
 void Window::Run(double seconds) {
@@ -145,7 +175,7 @@ void Window::Run(double seconds) {
     const auto now = Ticks::now();
     Runtime::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), show);
     if (Time::Frame() == 1) {
-      Log::Info("The first frame is on screen");
+      if (!splashShown_) Log::Info("The first frame is on screen");
       Audio::OpenDevice();  // The first picture does not wait for it.
     }
     due = std::max(due + std::chrono::nanoseconds(std::nano::den / std::max(Application::TargetFrameRate(), 1)),

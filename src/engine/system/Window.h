@@ -19,8 +19,9 @@ namespace engine {
 // The game's window: it shows the logical screen, scaled to fit, and feeds Input.
 class Window {
  public:
-  // Throws FatalError when there is no display.
-  explicit Window(const std::string& title);
+  // Throws FatalError when there is no display. A `splash` picture is decoded while the window opens, and is on screen
+  // when the constructor returns: a player sees it while the rest of the game loads.
+  explicit Window(const std::string& title, std::string_view splash = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -41,6 +42,7 @@ class Window {
  private:
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
+  void ShowSplash(const Sprite& picture, std::optional<Bitmap> pixels);
   void FollowScreen();
   // Draws what changed since the last frame, over the kept picture, and answers whether anything did.
   bool Compose();
@@ -55,6 +57,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Vec2 shownSize_{0};
+  bool splashShown_ = false;
   DrawList list_;
   std::vector<int> indices_;
   // The picture as last shown, in window pixels, while `layerHolds_`. It is read back from the window rather than drawn
