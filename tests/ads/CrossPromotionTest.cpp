@@ -2,6 +2,7 @@
 #include "ads/crosspromotion/CrossPromotionCallbacks.h"
 #include "ads/crosspromotion/CrossPromotionLog.h"
 #include "ads/crosspromotion/CrossPromotionSdk.h"
+#include "ads/crosspromotion/protocol/WireData.h"
 #include "engine/system/Runtime.h"
 
 namespace Fizzgrove {
@@ -158,6 +159,19 @@ TEST_F(CrossPromotionTest, TheBannerRefreshesAndGoesWhenItsSuccessorCannotShow) 
   game.Wait(2);
   EXPECT_FALSE(game.Sees("BannerPicture"));
   EXPECT_EQ(BottomMargin(), 0);
+}
+
+TEST(CrossPromotionWire, RatiosAndWaitsAreHeldToWhatTheyCanMean) {
+  using namespace Kestrel::CrossPromotion;
+  const auto session = Json::Parse<SessionResultData>(
+      R"({"data": {"banner_placement_ratio": 250, "interstitial_placement_ratio": -3, "reward_placement_ratio": 40}})");
+  EXPECT_EQ(session->data->BannerRatio, 100);
+  EXPECT_EQ(session->data->InterstitialRatio, 0);
+  EXPECT_EQ(session->data->RewardRatio, 40);
+  const auto ads = Json::Parse<RequestResultData>(
+      R"({"data": {"banner": {"skippable_after": 2147483647}, "reward": {"skippable_after": 5}}})");
+  EXPECT_EQ(ads->data.banner->SkippableTime, 86'400) << "a banner that would never be refreshed";
+  EXPECT_EQ(ads->data.reward->SkippableTime, 5);
 }
 
 TEST_F(CrossPromotionTest, WhateverTheServerDoesTheCallerIsAnswered) {

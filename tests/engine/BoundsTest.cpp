@@ -46,6 +46,17 @@ TEST_F(OutsideNumbers, AValueOutOfRangeBecomesTheNearestSoundOneWithOneWarning) 
   EXPECT_EQ(LogLines().back(), "Further numbers out of range are not logged");
 }
 
+TEST_F(OutsideNumbers, SettingsAreHeldToWhatTheirUsersCanTake) {
+  Settings::Set("screen.dpi", "100000");
+  Settings::Set("screen.notch", "-40");
+  EXPECT_EQ(Screen::Dpi(), 960) << "or every banner would cover the screen";
+  EXPECT_EQ(Screen::SafeArea().height, static_cast<float>(Screen::Height()));
+  EXPECT_THAT(LogLines(), ElementsAre("settings: screen.dpi 100000 is out of range; 960 is used",
+                                      "settings: screen.notch -40 is out of range; 0 is used"));
+  Settings::Set("screen.dpi", "240");
+  EXPECT_EQ(Screen::Dpi(), 240);
+}
+
 TEST_F(OutsideNumbers, AnIdOutOfRangeBecomesItsDefault) {
   EXPECT_EQ(BoundedOr("notice", "item_idx", 7, {1, 43}, 0), 7);
   EXPECT_EQ(BoundedOr("notice", "item_idx", 44, {1, 43}, 0), 0);

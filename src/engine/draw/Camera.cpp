@@ -13,9 +13,12 @@ auto& MainCameras() { return Forever<std::vector<Ref<Camera>>>(); }
 
 }  // namespace
 
-Rect Screen::SafeArea() { return {0, 0, Size().x, Size().y - static_cast<float>(Settings::Number("screen.notch"))}; }
+Rect Screen::SafeArea() {
+  return {0, 0, Size().x, Size().y - static_cast<float>(Settings::Number("screen.notch", 0, {0, Height() / 2.0}))};
+}
 
-float Screen::Dpi() { return static_cast<float>(Settings::Number("screen.dpi", 320)); }
+// Banners are as tall as the density makes them.
+float Screen::Dpi() { return static_cast<float>(Settings::Number("screen.dpi", 320, {60, 960})); }
 
 void Screen::SetResolution(int width, int height) {
   width_ = std::max(width, 1);

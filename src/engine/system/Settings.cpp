@@ -49,6 +49,10 @@ double Number(std::string_view path, double fallback) {
   return node && node->is_number() ? node->get<double>() : fallback;
 }
 
+double Number(std::string_view path, double fallback, Bounds<double> range) {
+  return Bounded("settings", path, Number(path, fallback), range);
+}
+
 int Int(std::string_view path, int fallback) { return static_cast<int>(std::clamp(Number(path, fallback), -2e9, 2e9)); }
 
 bool Flag(std::string_view path, bool fallback) {

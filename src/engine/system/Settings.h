@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Bounds.h"
+
 namespace engine {
 
 // Addresses, keys and switches from assets/settings.json, by dotted path: Settings::Text("analytics.apiKey").
@@ -16,6 +18,8 @@ namespace Settings {
 bool Has(std::string_view path);
 std::string Text(std::string_view path, std::string_view fallback = {});
 double Number(std::string_view path, double fallback = 0);
+// The same, held to the range that its user can take (engine/core/Bounds.h).
+double Number(std::string_view path, double fallback, Bounds<double> range);
 int Int(std::string_view path, int fallback = 0);
 bool Flag(std::string_view path, bool fallback = false);
 std::vector<std::string> List(std::string_view path);

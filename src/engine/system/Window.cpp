@@ -63,8 +63,9 @@ glm::ivec2 FittingSize() {
   SDL_Rect desktop{0, 0, Screen::Width(), Screen::Height()};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Screen::Size();
-  return glm::round(Screen::Size() *
-                    static_cast<float>(Settings::Number("screen.scale", std::min({room.x, room.y, 1.0f}))));
+  // The window's pictures grow with the square of the scale.
+  const double scale = Settings::Number("screen.scale", std::min({room.x, room.y, 1.0f}), {0.1, 4});
+  return glm::round(Screen::Size() * static_cast<float>(scale));
 }
 
 // Left to itself, the allocator keeps the megabytes of every decoded picture.

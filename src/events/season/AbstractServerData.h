@@ -57,6 +57,8 @@ class AbstractServerData : public IEventType {
  protected:
   // A missing key leaves the field alone.
   static void SetOptionValue(const Options& options, const std::string& key, int& field);
+  // The same, held to the range that the game can use.
+  static void SetOptionValue(const Options& options, const std::string& key, int& field, Bounds<int> range);
   static void SetOptionValue(const Options& options, const std::string& key, bool& field);
   static void SetOptionValue(const Options& options, const std::string& key, std::string& field);
 };

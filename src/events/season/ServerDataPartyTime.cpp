@@ -29,7 +29,7 @@ void ServerDataPartyTime::Parse(const Options& options) {
   SetOptionValue(options, "PARTY_TIME_START_LEVEL", _partyTimeStartLevel);
   SetOptionValue(options, "PARTY_TIME_PROGRESS_TIME", _partyTimeProgressTime);
   SetOptionValue(options, "PARTY_TIME_PROGRESS_COOL_TIME", _partyTimeProgressCoolTime);
-  SetOptionValue(options, "PARTY_TIME_MOVE_DECREASE_COUNT", _partyTimeMoveDecreaseCount);
+  SetOptionValue(options, "PARTY_TIME_MOVE_DECREASE_COUNT", _partyTimeMoveDecreaseCount, {-kMostMoves, kMostMoves});
   SetOptionValue(options, "PARTY_TIME_PROGRESS_STARTDATETIME", _partyTimeStartDateTime);
   SetOptionValue(options, "PARTY_TIME_LEVEL_CONSECUTIVE_FAILURES_AD", _levelFailureCountForFreeGoalAd);
   SetOptionValue(options, "PARTY_TIME_LEVEL_FAILED_MAX_AD", _maxAvailableAdCountForKeepGoalCount);

@@ -100,7 +100,8 @@ class DesktopAdMediation : public IAdMediation {
                    }});
     };
     const auto screen = MakeLasting("SampleFullScreenAd")->Get<SampleAdScreen>();
-    const double seconds = Settings::Number(rewarded ? "mediation.rewardedSeconds" : "mediation.interstitialSeconds");
+    const double seconds =
+        Settings::Number(rewarded ? "mediation.rewardedSeconds" : "mediation.interstitialSeconds", 0, {0, 600});
     screen->Play(rewarded, static_cast<float>(seconds), {kLasting, report});
     if (ChosenOutcome() == Outcome::EarlyClose) screen->StartRoutine(CloseEarly(screen));
   }

@@ -96,7 +96,7 @@ void SandboxStore::Charge(const StoreProduct& product) {
                            Deliver(transaction);
                            if (Settings::Flag("store.deliverTwice")) Deliver(transaction);
                          }};
-  if (const auto delay = static_cast<float>(Settings::Number("store.deliveryDelaySeconds")); delay > 0) {
+  if (const auto delay = static_cast<float>(Settings::Number("store.deliveryDelaySeconds", 0, {0, 600})); delay > 0) {
     Tweens::DelayedCall(this, delay, deliver).SetUnscaled();
   } else {
     AnswerLater(deliver);

@@ -58,6 +58,14 @@ void SessionResultData::Ratios::Describe(JsonFields& field) {
   field("reward_placement_ratio", RewardRatio);
 }
 
+// Percentages. Beyond the ends they would act as the ends do; held there, they are logged.
+void SessionResultData::Ratios::CheckBounds() {
+  for (auto [field, ratio] : {std::pair{"banner_placement_ratio", &BannerRatio},
+                              {"interstitial_placement_ratio", &InterstitialRatio},
+                              {"reward_placement_ratio", &RewardRatio}})
+    *ratio = Bounded("cross-promotion session", field, *ratio, {0, 100});
+}
+
 void RequestResultData::AdData::Describe(JsonFields& field) {
   std::string placement;
   std::string resourceType;

@@ -34,6 +34,7 @@ struct BaseRequestData {
 struct SessionResultData {
   struct Ratios : AdPlacementRatio {
     void Describe(JsonFields& field);
+    void CheckBounds();
   };
 
   void Describe(JsonFields& field) { field("data", data); }
@@ -45,6 +46,8 @@ struct RequestResultData {
   struct AdData : AdInfo {
     bool IsEmpty() const { return ResourceUrl.empty() && LadingDestination.empty(); }
     void Describe(JsonFields& field);
+    // The wait before a skip, or between two banners, is a day at most.
+    void CheckBounds() { SkippableTime = Bounded("cross-promotion ad", "skippable_after", SkippableTime, {0, 86'400}); }
   };
   struct Slots {
     void Describe(JsonFields& field) { field("banner", banner)("interstitial", interstitial)("reward", reward); }
