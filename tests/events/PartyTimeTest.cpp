@@ -3,6 +3,7 @@
 #include "frame/GameEvents.h"
 #include "frame/IGameEventManager.h"
 #include "play/GameMain.h"
+#include "ui/PopupManager.h"
 
 namespace Fizzgrove {
 namespace {
@@ -38,6 +39,27 @@ TEST_F(PartyTimeTest, WinsBuildAStreakThatSurvivesARestart) {
     EnterLobby(kPartyDay.AddHours(1));
     EXPECT_EQ(party->GetCurrentGoalCount(), 3);
   });
+}
+
+// The gauge rises through the lower half of the sheet, so its info button would catch presses meant for what lies
+// there.
+TEST_F(PartyTimeTest, TheGaugeOnALevelPopupTakesNoPressWhileItSlidesIn) {
+  EnterLobby(kPartyDay, 11);
+  WinLevel(1);
+  UntilTop(PopupType::PopupGameClearNew);
+  const Ref<SceneObject> panel = PopupManager::Instance().CurrentPopup->Find("PartyTimeGauge")->Find("Panel");
+  int tapsOnTheWay = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (panel->LocalPosition().y < 0 && game.Sees("Info")) {
+      game.Tap("Info");
+      ++tapsOnTheWay;
+    }
+    game.Step();
+    ASSERT_NE(TopPopup(), PopupType::PopupEventPartyTimeInfo);
+  }
+  EXPECT_GT(tapsOnTheWay, 3);
+  game.Tap("Info");
+  UntilTop(PopupType::PopupEventPartyTimeInfo);
 }
 
 TEST_F(PartyTimeTest, ItPausesAndComesBackWithinOneRun) {

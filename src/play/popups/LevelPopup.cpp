@@ -23,7 +23,12 @@ void LevelPopup::MovePartyTimeGauge() { SlideGaugeIn(); }
 void LevelPopup::SlideGaugeIn(Action<> onStart) {
   if (!_partyGauge) return;
   SetActive(_partyGauge, true);
-  _partyGauge->PlayUIAnimation(-500, 0, 0.2f, 0.5f, std::move(onStart));
+  // Its info button sweeps up through the sheet, and takes no press until it rests.
+  HoldPresses(_partyGauge->object(), true);
+  const auto rest = [this] {
+    if (_partyGauge) HoldPresses(_partyGauge->object(), false);
+  };
+  _partyGauge->PlayUIAnimation(-500, 0, 0.2f, 0.5f, std::move(onStart), {this, rest});
 }
 
 void LevelPopup::CloseCommon() {
