@@ -66,12 +66,13 @@ int Run(const std::uint8_t* data, std::size_t size, const Body& body) {
   return 0;
 }
 
-Driver& Game(const std::string& scene, const std::string& server) {
+Driver& Game(const Setup& setup) {
   static TempFolder dataDir;
   static Driver game = [&] {
     Driver driver;
-    driver.options.scene = scene;
-    driver.options.server = server;
+    driver.options.scene = setup.scene;
+    driver.options.server = setup.server;
+    driver.options.engineOnly = setup.engineOnly;
     driver.options.dataDir = dataDir.Path();
     driver.options.levelsDir = SourceFolder() / "tests/support/levels";
     // Bad input is meant to be logged; a line for each of millions of inputs would only slow the search.

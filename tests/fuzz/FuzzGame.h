@@ -21,9 +21,15 @@ namespace Fizzgrove::Fuzz {
 using Body = std::function<void(std::string_view input)>;
 int Run(const std::uint8_t* data, std::size_t size, const Body& body);
 
-// The game with the sample levels and a data folder of its own, started on first use in the given scene (the first
-// scene of the game when empty), offline unless a server is given. Later calls change neither.
-Driver& Game(const std::string& scene = "", const std::string& server = "");
+// How the run starts. Only the first call of Game uses it.
+struct Setup {
+  std::string scene;   // the game's first scene when empty
+  std::string server;  // offline when empty
+  bool engineOnly = false;
+};
+
+// The game with the sample levels and a data folder of its own, started on first use.
+Driver& Game(const Setup& setup = {});
 // The same, brought to rest in the lobby.
 Driver& GameInLobby();
 

@@ -19,7 +19,7 @@ int Number(const std::vector<std::string_view>& numbers, size_t index) {
 }
 
 void PlayLevelText(std::string_view input) {
-  Fuzz::Game("GamePool");
+  Fuzz::Game({.scene = "GamePool"});
   const auto lines = Fuzz::Lines(input);
   const auto line = [&lines](size_t index) { return std::string(index < lines.size() ? lines[index] : ""); };
 

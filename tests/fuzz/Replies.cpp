@@ -68,7 +68,7 @@ Service& TheService() {
 }
 
 Driver& GameOnline() {
-  Fuzz::Game("", TheService().Url());
+  Fuzz::Game({.server = TheService().Url()});
   return Fuzz::GameInLobby();
 }
 

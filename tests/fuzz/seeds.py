@@ -82,7 +82,7 @@ def played_requests(folder):
             except urllib.error.HTTPError as refusal:
                 answer = refusal.read()
             played.append((request, fields, answer))
-        return played, (folder / "game/preferences").read_bytes()
+        return played, {file.name: file.read_bytes() for file in (folder / "game").iterdir() if file.is_file()}
     finally:
         server.terminate()
         server.wait()
@@ -133,6 +133,49 @@ def preferences(stored):
     write("preferences", "played-spaces", b"\x01" + plain + b"\x00" + secret)
     write("preferences", "empty-spaces", b"\x01")
     write("preferences", "damaged", b"\x00" + stored[:-3])
+
+
+def offline_game(folder):
+    """The data folder of a game played offline, whose analytics events wait in their restore file."""
+    subprocess.run([root / "build/bin/fizzgrove-drive", "--quiet", "--data-dir", folder / "offline"],
+                   input="lobby\nlevel 1\nautoplay\nlobby\n", text=True, check=True, capture_output=True)
+    return {file.name: file.read_bytes() for file in (folder / "offline").iterdir() if file.is_file()}
+
+
+# The table files in the order of the fuzz target "localtable".
+LOCAL_FILES = ["TableVersion.txt", "SpecCoin.txt", "Option.txt", "Event.txt", "EventReward.txt", "Collect.txt",
+               "DynamicSuc.txt", "DynamicTry.txt", "LevelData.txt", "MapData.txt", "IntersitialAds.txt",
+               "ChristmasCoinPackage.txt", "ChristmasPackage.txt", "ChristmasRoulette.txt", "DailyQuest.txt",
+               "SpecItem.txt"]
+LOCAL_TABLES = {"SpecCoin.txt": "coin", "Option.txt": "option", "Event.txt": "event", "EventReward.txt": "event_reward",
+                "Collect.txt": "collect", "DynamicSuc.txt": "dynamic_suc", "DynamicTry.txt": "dynamic_try",
+                "LevelData.txt": "game", "MapData.txt": "map", "IntersitialAds.txt": "interstitial_ad",
+                "ChristmasCoinPackage.txt": "event_christmas_coin_package",
+                "ChristmasPackage.txt": "event_christmas_package",
+                "ChristmasRoulette.txt": "event_christmas_roulette", "DailyQuest.txt": "mellow_pup_trail"}
+
+
+def local_tables(game_files):
+    """Each file as the game keeps it after a sync, and its JSON, which the target enciphers itself."""
+    for index, name in enumerate(LOCAL_FILES):
+        if name in LOCAL_TABLES:
+            rows = json.loads((tables / f"{LOCAL_TABLES[name]}.json").read_text())
+            if isinstance(rows, list):
+                rows = rows[:12]
+            write("localtable", f"{name}-json", bytes([index]) + json.dumps(rows, separators=(",", ":")).encode())
+        if name in game_files and len(game_files[name]) < 16384:
+            write("localtable", f"{name}-stored", bytes([index | 16]) + game_files[name])
+
+
+def analytics_restore(offline_files):
+    write("analyticsrestore", "played", offline_files["AppEventRestore.json"])
+    write("analyticsrestore", "empty", b"\xef\xbb\xbf[]")
+
+
+def settings_overlays():
+    write("settingsoverlay", "shipped", (root / "assets/settings.json").read_bytes())
+    write("settingsoverlay", "store", '{"store": {"outcome": "Cancel", "unavailable": ["coin_1"]}, "offline": true}')
+    write("settingsoverlay", "server", '{"server": "http://127.0.0.1:1", "simulation": {"utcOffsetHours": 9}}')
 
 
 def server_routes():
@@ -193,9 +236,13 @@ def packed_directories():
 levels()
 server_routes()
 with tempfile.TemporaryDirectory() as scratch:
-    played, stored_preferences = played_requests(pathlib.Path(scratch))
+    played, game_files = played_requests(pathlib.Path(scratch))
+    offline_files = offline_game(pathlib.Path(scratch))
 answers(played)
 played_routes(played)
-preferences(stored_preferences)
+preferences(game_files["preferences"])
+local_tables(game_files)
+analytics_restore(offline_files)
+settings_overlays()
 server_tables()
 packed_directories()
