@@ -54,6 +54,7 @@ void PopupGameOver::Start() {
   LevelLossPopup::Start();
   FitToScreen();
   const auto below = static_cast<float>(-150 - Screen::Height() / 2);
+  tweeningCompleted = false;
   HoldPresses(Require("MainView"), true);
   Tweens::LocalMoveY(Require("MainView"), below, tweenValueInTime)
       .From()
@@ -63,7 +64,10 @@ void PopupGameOver::Start() {
   Require<Text>("Cost")->SetNumber(ServerDataTable::PRICE_COIN_CONTINUE_GAME);
 }
 
-void PopupGameOver::EndSlideIn() { HoldPresses(Require("MainView"), false); }
+void PopupGameOver::EndSlideIn() {
+  tweeningCompleted = true;
+  HoldPresses(Require("MainView"), false);
+}
 
 // On an upright screen the sheet runs past both edges, and its close button moves in to stay in view.
 void PopupGameOver::FitToScreen() {

@@ -25,6 +25,8 @@ class PopupGameOver : public LevelLossPopup {
   void Continue(int moves);
 
   float tweenValueInTime = 2.0f;
+  // The sheet has slid into place, and its buttons take presses.
+  bool tweeningCompleted = false;
 };
 
 }  // namespace Fizzgrove
