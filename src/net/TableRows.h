@@ -78,6 +78,7 @@ struct PacketDataSpecCollect {
   int reward_type = 0;
   int reward_count = 0;
   WIRE_FIELDS(id, block_order, event_type, goal_type, collect_count, reward_type, reward_count)
+  void CheckBounds() { reward_count = Bounded("collect table", "reward_count", reward_count, kAmountRange); }
 };
 
 // Moves taken away after so many wins in a row.
@@ -151,7 +152,11 @@ struct PacketDataChristmasRoulette {
   int discount_coupon = 0;
   int ratio = 0;
   WIRE_FIELDS(id, type, discount_coupon, ratio)
-  void CheckBounds() { ratio = Bounded("Christmas roulette table", "ratio", ratio, kWeightRange); }
+  // A discount beyond the whole price would pay the player for a pack.
+  void CheckBounds() {
+    discount_coupon = Bounded("Christmas roulette table", "discount_coupon", discount_coupon, {0, 100});
+    ratio = Bounded("Christmas roulette table", "ratio", ratio, kWeightRange);
+  }
 };
 
 struct PacketDataDailyQuest_QuestElement {

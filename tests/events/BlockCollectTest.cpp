@@ -13,13 +13,13 @@ constexpr int kRed = 0, kBlue = 4;
 
 class BlockCollectTest : public EventsTest {
  protected:
-  // Each step is a colour and a count, and pays ten points.
-  static void SetSteps(const std::vector<std::pair<int, int>>& steps, int counted) {
+  // Each step is a colour and a count, and pays `points`.
+  static void SetSteps(const std::vector<std::pair<int, int>>& steps, int counted, int points = 10) {
     auto& table = Tables().m_dicTableCurrentCollectData;
     table.clear();
     for (const auto& [colour, count] : steps) {
       const int order = static_cast<int>(table.size()) + 1;
-      table[order] = {order, order, 0, colour, count, static_cast<int>(ServerItemIndex::CouponPoint), 10};
+      table[order] = {order, order, 0, colour, count, static_cast<int>(ServerItemIndex::CouponPoint), points};
     }
     Player().SaveCollectIdx(1);
     Player().SaveCollectCnt(counted - Player().GetCollectCnt());
@@ -54,6 +54,15 @@ TEST_F(BlockCollectTest, ASurplusCarriesOverOnlyToTheSameColour) {
               fmt::format("{}/{}", each.count, each.steps[each.step - 1].second));
     EXPECT_EQ(Player().GetShopSalePoint() - pointsBefore, each.points);
   }
+}
+
+TEST_F(BlockCollectTest, StepsCompletedTogetherAddTheirPointsWithoutWrapping) {
+  EnterLobby(kCollectDay, 1);
+  SetSteps({{kRed, 10}, {kRed, 10}}, 0, INT_MAX);
+  Player().SaveAndUpdateShopSalePoint(-Player().GetShopSalePoint(), false);
+  ReturnWith(20);
+  EXPECT_EQ(Player().GetCollectIdx(), 1);
+  EXPECT_EQ(Player().GetShopSalePoint(), INT_MAX);
 }
 
 TEST_F(BlockCollectTest, SweetsCrushedInALevelAreBankedOnce) {

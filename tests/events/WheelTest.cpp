@@ -60,6 +60,8 @@ TEST(SpinDiscountTest, PricesAreWorkedOutInSinglePrecisionAndCutOff) {
     EXPECT_EQ(pack.DiscountedPrice(discount), price) << discount;
   }
   EXPECT_EQ(SpinDiscountItemData(3, {}, 5).DiscountedPrice(70), 1);
+  // The top of int is no float; it must not come back as a negative price, which buying would pay out.
+  EXPECT_EQ(SpinDiscountItemData(3, {}, INT_MAX).DiscountedPrice(0), 2'147'483'520);
 }
 
 TEST_F(WheelTest, TheDailyWheelIsFreeOnceADayAndThenCostsCoins) {

@@ -215,6 +215,13 @@ TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
   EXPECT_EQ(quests->DAILY_QUEST[0].reward_amount, 0);
   EXPECT_EQ(quests->DAILY_QUEST[0].ratio, kWeightRange.most);
   EXPECT_EQ(quests->REWARD[0].reward_amount, 0);
+  const auto slices = Json::Parse<std::vector<PacketDataChristmasRoulette>>(
+      R"([{"discount_coupon":150,"ratio":10}, {"discount_coupon":-20}, {"discount_coupon":70}])");
+  ASSERT_TRUE(slices && slices->size() == 3);
+  EXPECT_EQ((*slices)[0].discount_coupon, 100) << "more than the whole price would pay for the pack";
+  EXPECT_EQ((*slices)[1].discount_coupon, 0);
+  EXPECT_EQ((*slices)[2].discount_coupon, 70);
+  EXPECT_EQ(Json::Parse<PacketDataSpecCollect>(R"({"collect_count":30,"reward_count":-10})")->reward_count, 0);
   const auto notice = Json::Parse<PackageDataUserCSRewardData>(R"({"item_idx":1,"item_count":"-7"})");
   EXPECT_EQ(notice->item_count, 0);
   const auto backup = Json::Parse<BackupUserData>(R"({"gid":2147483647,"coin":-40,"booster_3":-2,"booster_4":6})");

@@ -43,14 +43,14 @@ bool CollectHarvest::WasCouponBarFull() const { return couponPointsBefore >= Pla
 void CollectHarvest::FillSteps(PacketDataSpecCollect step) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   const int stored = player.GetCollectCnt();
-  int from = stored, count = stored + gathered;
+  int from = stored, count = SaturatingAdd(stored, gathered);
   do {
     stages.push_back({step, from, count});
     AppEventManager::Instance().SendAppEvenGetBlock(gathered, GetBlockType(step.goal_type), from, count,
                                                     player.lastPlayedLevel);
     if (count < step.collect_count) break;
     completedStep = true;
-    couponPoints += step.reward_count;
+    couponPoints = SaturatingAdd(couponPoints, step.reward_count);
     player.SaveCollectIdx(player.GetCollectIdx() + 1);
     const auto next = CurrentCollectStep();
     count = next && next->goal_type == step.goal_type ? count - step.collect_count : 0;
@@ -65,7 +65,8 @@ void CollectHarvest::PayCouponPoints() {
   couponPointsBefore = player.GetShopSalePoint();
   const int added = WasCouponBarFull() ? 0 : couponPoints;
   AppEventManager::Instance().SendAppEvenCouponBlock(couponPoints, player.lastPlayedLevel, couponPointsBefore,
-                                                     couponPointsBefore + added, "2. Block Collect Reward");
+                                                     SaturatingAdd(couponPointsBefore, added),
+                                                     "2. Block Collect Reward");
   if (!WasCouponBarFull()) player.SaveAndUpdateShopSalePoint(couponPoints, false);
 }
 

@@ -1,5 +1,7 @@
 #include "events/wheels/SpinDiscountItemData.h"
 
+#include <algorithm>
+
 #include "net/TableRows.h"
 
 namespace Fizzgrove {
@@ -19,9 +21,12 @@ SpinDiscountItemData::SpinDiscountItemData(const PacketDataChristmasCoinPackage&
            row.additional_move_amount, row.horizontal_bomb_amount, row.basic_bomb_amount},
           row.sales_coin_price) {}
 
-// Single precision decides the rounding of some prices.
+// Single precision decides the rounding of some prices. The top of int has no float of its own: it rounds up to 2^31,
+// which no int holds, so a price from there on stops at the last float below it.
 int SpinDiscountItemData::DiscountedPrice(int discountPercent) const {
-  return static_cast<int>(static_cast<float>(100 - discountPercent) / 100 * static_cast<float>(saleCoin));
+  constexpr float kMostPrice = 2'147'483'520.0f;
+  const float price = static_cast<float>(100 - discountPercent) / 100 * static_cast<float>(saleCoin);
+  return static_cast<int>(std::min(price, kMostPrice));
 }
 
 }  // namespace Fizzgrove
