@@ -39,11 +39,22 @@ TEST_F(ConstructionTest, EveryBlockCodeBuildsItsBlock) {
   EXPECT_EQ(Board().remainRescueFriendInBoard, 1);
 }
 
-TEST_F(ConstructionTest, ABoardOfEightColumnsIsCentred) {
-  for (const auto& [row, first] : {std::pair{"0 E E E E E E E E", 1}, {"E E E E E E E E 0", 0}}) {
+// Where the middle of the columns in use lands, in cells from the HUD's anchor. An odd difference between the empty
+// columns on the two sides moves the board half a cell towards the emptier side, which centres one spare column on
+// either side and never moves a board further from the middle; an even difference leaves it as laid out.
+TEST_F(ConstructionTest, ABoardIsMovedHalfACellTowardsItsEmptierSide) {
+  const std::pair<const char*, float> boards[] = {
+      {"0 E E E E E E E E", 0},  {"E E E E E E E E 0", 0}, {"0 E E E E E E E 0", 0},
+      {"E E E E E E E E E", 0},  {"0 0 E E E E E E 0", 0}, {"0 0 E E E E E E E", 1},
+      {"E E E E E E E 0 0", -1}, {"0 0 0 E E E E E E", 1}, {"E E E E E E 0 0 0", -1},
+  };
+  for (const auto& [row, cellsOff] : boards) {
     Load({row});
-    const float centre = (SlotAt({first, 0})->Position().x + SlotAt({first + 7, 0})->Position().x) / 2;
-    EXPECT_NEAR(centre, CPanelGameUI::Instance()->GetBoardPosition().x, 0.01f);
+    const std::string_view cells = row;
+    const int first = static_cast<int>(cells.find('E')) / 2, last = static_cast<int>(cells.rfind('E')) / 2;
+    const float middle = (SlotAt({first, 0})->Position().x + SlotAt({last, 0})->Position().x) / 2;
+    EXPECT_NEAR(middle - CPanelGameUI::Instance()->GetBoardPosition().x, cellsOff * BoardManager::slotoffset, 0.01f)
+        << row;
   }
 }
 

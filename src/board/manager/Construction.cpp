@@ -102,7 +102,9 @@ void BoardManager::GenerateSlots() {
   for (const Ref<Slot> slot : AllSlots()) slot->Initialize();
 }
 
-// Half a cell towards the side with more empty columns, when the two sides differ by an odd number.
+// Half a cell towards the side with more empty columns, when the two sides differ by an odd number. The way depends
+// on the side: a board whose spare column is on the left, moved right, would lie a whole cell off the middle, with a
+// road gate on its last column past the edge of the screen.
 float BoardManager::CentringShift() const {
   const MapBoardData& data = *boardData;
   int first = kBoardSide, last = -1;
