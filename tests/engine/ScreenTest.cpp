@@ -1,6 +1,7 @@
 // Layouts, widgets and drawing, through real input.
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Texture.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -162,6 +163,49 @@ TEST_F(Widgets, AClickWithinOneFrameIsSeenAsPressThenRelease) {
   EXPECT_TRUE(Input::PointerPressed() && Input::PointerHeld());
   game.Step();
   EXPECT_TRUE(Input::PointerReleased() && !Input::PointerHeld());
+}
+
+TEST(Pictures, ShrinkingAveragesWhatEachPixelCoversWithoutDarkFringes) {
+  // Left half opaque red, right half clear black: the clear half must not darken the red.
+  Bitmap picture(4, 4, {255, 0, 0, 255});
+  for (int y = 0; y < 4; ++y) picture.At(2, y) = picture.At(3, y) = {0, 0, 0, 0};
+  const Bitmap shrunk = picture.Shrunk(3, 3);
+  ASSERT_EQ(shrunk.width, 3);
+  ASSERT_EQ(shrunk.height, 3);
+  EXPECT_EQ(shrunk.At(0, 1), (Bitmap::Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(shrunk.At(1, 1), (Bitmap::Pixel{255, 0, 0, 128}));  // Half covered by each side.
+  EXPECT_EQ(shrunk.At(2, 1)[3], 0);
+
+  // An opaque picture stays opaque, and keeps its average colour.
+  Bitmap stripes(5, 1, {0, 0, 0, 255});
+  for (int x = 0; x < 5; x += 2) stripes.At(x, 0) = {250, 100, 0, 255};
+  const Bitmap narrow = stripes.Shrunk(2, 1);
+  for (const auto& pixel : narrow.pixels) EXPECT_EQ(pixel[3], 255);
+  EXPECT_EQ(narrow.At(0, 0)[0] + narrow.At(1, 0)[0], 2 * 150);
+
+  EXPECT_EQ(stripes.Shrunk(9, 0).width, 5) << "never grows, and keeps one pixel at least";
+  EXPECT_EQ(stripes.Shrunk(9, 0).height, 1);
+}
+
+TEST_F(Widgets, PicturesLoadAtTheSizeThatASmallerWindowShowsAndAgainWhenItGrows) {
+  game.Start();
+  const auto widthOf = [](const Sprite& sprite) {
+    const TextureRegion& region = sprite.Region();
+    return std::lround(region.uv.width * static_cast<float>(region.texture->Pixels().width));
+  };
+  // Without a window only the large pictures, each with a texture of its own, are released.
+  for (const char* name : {"ui/splash", "lobby/home_day"}) {
+    const Sprite& sprite = *Sprite::Find(name);
+    Sprite::ReleaseUnused();
+    const long full = widthOf(sprite);
+    Sprite::ReleaseUnused();
+    Sprite::SetShownScale(0.5f);
+    EXPECT_EQ(widthOf(sprite), full / 2) << name;
+    Sprite::SetShownScale(0.52f);  // Too little growth to load it again.
+    EXPECT_EQ(widthOf(sprite), full / 2) << name;
+    Sprite::SetShownScale(1);
+    EXPECT_EQ(widthOf(sprite), full) << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -60,6 +61,65 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
+}
+
+namespace {
+
+// The pixels of a row (or column) of `from` that one of `to` covers, each with the share of it that it covers.
+struct Cover {
+  int first;
+  std::vector<float> shares;
+};
+
+std::vector<Cover> Covers(int from, int to) {
+  std::vector<Cover> covers(to);
+  const double step = static_cast<double>(from) / to;
+  for (int index = 0; index < to; ++index) {
+    const double start = index * step, end = (index + 1) * step;
+    Cover& cover = covers[index];
+    cover.first = static_cast<int>(start);
+    for (int source = cover.first; source < from && source < end; ++source) {
+      const double covered = std::min<double>(end, source + 1) - std::max<double>(start, source);
+      cover.shares.push_back(static_cast<float>(covered / step));
+    }
+  }
+  return covers;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+  newWidth = std::clamp(newWidth, 1, width);
+  newHeight = std::clamp(newHeight, 1, height);
+  if (newWidth == width && newHeight == height) return *this;
+  const std::vector<Cover> columns = Covers(width, newWidth), rows = Covers(height, newHeight);
+  Bitmap shrunk(newWidth, newHeight);
+  // Colours weighted by alpha, then alpha, for each pixel of one row of the result.
+  std::vector<std::array<float, 4>> sums(newWidth);
+  for (int y = 0; y < newHeight; ++y) {
+    std::ranges::fill(sums, std::array<float, 4>{});
+    for (std::size_t row = 0; row < rows[y].shares.size(); ++row) {
+      const Pixel* line = &At(0, rows[y].first + static_cast<int>(row));
+      for (int x = 0; x < newWidth; ++x) {
+        const Cover& cover = columns[x];
+        for (std::size_t column = 0; column < cover.shares.size(); ++column) {
+          const Pixel& pixel = line[cover.first + column];
+          const float weight = rows[y].shares[row] * cover.shares[column], alpha = weight * pixel[3];
+          for (int channel = 0; channel < 3; ++channel) sums[x][channel] += alpha * pixel[channel];
+          sums[x][3] += alpha;
+        }
+      }
+    }
+    for (int x = 0; x < newWidth; ++x) {
+      const auto& sum = sums[x];
+      Pixel& pixel = shrunk.At(x, y);
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] =
+            static_cast<std::uint8_t>(std::clamp(std::lround(sum[channel] / std::max(sum[3], 1e-6f)), 0L, 255L));
+      pixel[3] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[3]), 0L, 255L));
+    }
+  }
+  return shrunk;
 }
 
 Bitmap Bitmap::Part(int x, int y, int partWidth, int partHeight) const {

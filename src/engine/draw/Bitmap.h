@@ -34,6 +34,8 @@ struct Bitmap {
   const Pixel& Clamped(int x, int y) const;
 
   Bitmap Halved() const;
+  // Smaller, each pixel the average of the part of the picture that it covers, weighted by alpha as Halved does.
+  Bitmap Shrunk(int newWidth, int newHeight) const;
   // The part may reach outside, where the edge pixels repeat.
   Bitmap Part(int x, int y, int partWidth, int partHeight) const;
   // Gives clear pixels the colour of a visible neighbour, so that filtering draws no dark fringe.

@@ -13,6 +13,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPackedSide = 260;
+// A picture loaded for a smaller window loads again when the window has grown by more than this share.
+constexpr float kRegrowth = 1.1f;
+
+float shownScale = 1;
 
 struct Catalogue {
   Catalogue() {
@@ -63,42 +67,56 @@ void Sprite::SetPixels(std::span<const std::uint8_t> rgba) {
 }
 
 void Sprite::ReleaseUnused() {
+  const bool packedToo = Texture::Release(Texture::Pages::Pictures);
   for (auto& [name, sprite] : Forever<Catalogue>().sprites) {
-    if (!sprite.ownTexture_) continue;
+    if (!packedToo && !sprite.ownTexture_) continue;
     sprite.ownTexture_.reset();
     sprite.levels_ = {};
   }
 }
 
+void Sprite::SetShownScale(float scale) { shownScale = std::clamp(scale, 0.01f, 1.0f); }
+
 int Sprite::LevelFor(float scale) { return scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2; }
 
 const TextureRegion& Sprite::Region(float scale) const {
   const int level = LevelFor(scale);
-  if (!levels_[level].texture) Load(level);
+  // A large picture serves all levels from one texture, which is replaced before anything of this frame draws it.
+  const bool shownLarger = (level == 0 || ownTexture_) && loadedScale_ * kRegrowth < shownScale;
+  if (!levels_[level].texture || shownLarger) Load(level);
   return levels_[level];
 }
+
+void Sprite::Load(int level) const { Install(level, Read(), shownScale); }
 
 std::optional<Bitmap> Sprite::Read() const {
   return Bitmap::Decode(Files::Read(Application::AssetPath() / "art" / (name_ + ".png")).value_or(""));
 }
 
-void Sprite::Prepare(std::optional<Bitmap> pixels, float scale) const {
-  if (!levels_[LevelFor(scale)].texture) Install(LevelFor(scale), std::move(pixels));
+void Sprite::Prepare(std::optional<Bitmap> pixels) const {
+  if (!levels_[0].texture) Install(0, std::move(pixels), 1);
 }
 
-void Sprite::Install(int level, std::optional<Bitmap> bitmap) const {
+void Sprite::Install(int level, std::optional<Bitmap> bitmap, float scale) const {
   if (!bitmap) {
     Log::Error("The picture {} cannot be read", name_);
     bitmap.emplace(1, 1);
   }
   const bool large = std::max(bitmap->width, bitmap->height) > kMaxPackedSide;
+  if (level == 0 || large) {
+    loadedScale_ = scale;
+    if (scale < 1) {
+      bitmap = bitmap->Shrunk(static_cast<int>(std::lround(static_cast<float>(bitmap->width) * scale)),
+                              static_cast<int>(std::lround(static_cast<float>(bitmap->height) * scale)));
+    }
+  }
   for (int step = 0; step < level && !large; ++step) bitmap = bitmap->Halved();
   bitmap->BleedColors();
   if (large) {
     ownTexture_ = std::make_unique<Texture>(*bitmap);
     levels_.fill({ownTexture_.get(), {0, 0, 1, 1}});
   } else {
-    levels_[level] = Texture::Pack(*bitmap);
+    levels_[level] = Texture::Pack(*bitmap, Texture::Pages::Pictures);
   }
 }
 

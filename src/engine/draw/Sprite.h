@@ -34,8 +34,11 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
   // From the bytes of a PNG or JPEG file; null when they do not decode.
   static std::shared_ptr<Sprite> Decode(std::string_view bytes);
-  // Frees the pixels of the large pictures; those still shown load again when they are next drawn.
+  // Frees the pixels of every picture of assets/art; those still shown load again when they are next drawn.
   static void ReleaseUnused();
+  // The window's size as a share of the logical screen's. Below 1, pictures load at the size that the window shows
+  // them, and load again once the window has grown well past it.
+  static void SetShownScale(float scale);
 
   // Replaces the pixels of a picture made by FromPixels.
   void SetPixels(std::span<const std::uint8_t> rgba);
@@ -49,18 +52,19 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // Decodes the picture's file; null when it cannot. It touches nothing else, so that it can run on another thread
   // while the window opens.
   std::optional<Bitmap> Read() const;
-  // Makes what Read gave ready to be drawn at `scale`, as Region would.
-  void Prepare(std::optional<Bitmap> pixels, float scale) const;
+  // Makes what Read gave ready to be drawn as it is, at full size, until the pictures are next released.
+  void Prepare(std::optional<Bitmap> pixels) const;
 
  private:
   static int LevelFor(float scale);
-  void Load(int level) const { Install(level, Read()); }
-  void Install(int level, std::optional<Bitmap> bitmap) const;
+  void Load(int level) const;
+  void Install(int level, std::optional<Bitmap> bitmap, float shownScale) const;
 
   std::string name_;
   Vec2 size_;
   Insets borders_;
   mutable std::array<TextureRegion, 3> levels_;
+  mutable float loadedScale_ = 0;  // Of the full size, in the first of levels_.
   mutable std::unique_ptr<Texture> ownTexture_;
 };
 

@@ -37,10 +37,21 @@ struct Atlas {
     return shelves.emplace_back(Shelf{&pages.back(), std::exchange(nextY, nextY + height), height, 0});
   }
 
+  void Clear() {
+    shelves.clear();
+    pages.clear();
+    nextY = kPageSide;
+  }
+
   std::deque<Texture> pages;
   std::vector<Shelf> shelves;
   int nextY = kPageSide;
 };
+
+Atlas& AtlasOf(Texture::Pages pages) {
+  if (!graphicsDevice) pages = Texture::Pages::Letters;
+  return Forever<std::array<Atlas, 2>>().at(static_cast<std::size_t>(pages));
+}
 
 }  // namespace
 
@@ -74,15 +85,21 @@ void Texture::Upload(int x, int y, int width, int height, const void* rgba) {
   }
 }
 
-TextureRegion Texture::Pack(const Bitmap& bitmap) {
+TextureRegion Texture::Pack(const Bitmap& bitmap, Pages pages) {
   // The repeated edge keeps the neighbours on the page out of the filter.
   const Bitmap padded = bitmap.Part(-1, -1, bitmap.width + 2, bitmap.height + 2);
-  Atlas::Shelf& shelf = Forever<Atlas>().ShelfFor(padded.width, padded.height);
+  Atlas::Shelf& shelf = AtlasOf(pages).ShelfFor(padded.width, padded.height);
   const int x = std::exchange(shelf.used, shelf.used + padded.width);
   shelf.page->Upload(x, shelf.y, padded.width, padded.height, padded.pixels.data());
   const Vec2 corner(x + 1, shelf.y + 1);
   return {shelf.page,
           Rect::Between(corner / Vec2(kPageSide), (corner + Vec2(bitmap.width, bitmap.height)) / Vec2(kPageSide))};
+}
+
+bool Texture::Release(Pages pages) {
+  if (pages == Pages::Letters || !graphicsDevice) return false;
+  AtlasOf(pages).Clear();
+  return true;
 }
 
 }  // namespace engine

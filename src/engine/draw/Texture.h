@@ -22,8 +22,14 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  // Pages of small pictures. Those of letters last; those of pictures go all at once, when a scene is left. Without a
+  // device both share pages that last, so that a screenshot comes out the same however the pages were filled.
+  enum class Pages { Letters, Pictures };
+
   // Puts a small picture on a page that it shares with others, so that they are drawn in one batch.
-  static TextureRegion Pack(const Bitmap& bitmap);
+  static TextureRegion Pack(const Bitmap& bitmap, Pages pages = Pages::Letters);
+  // Frees all pages of pictures, and answers whether it did. Whoever holds a region on them must then forget it.
+  static bool Release(Pages pages);
 
   void Upload(int x, int y, int width, int height, const void* rgba);
 

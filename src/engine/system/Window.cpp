@@ -111,6 +111,9 @@ Window::Window(const std::string& title, std::string_view splash) {
   Texture::SetDevice(renderer_);
   shownSize_ = Screen::Size();
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+  float scale = 1;
+  SDL_RenderGetScale(renderer_, &scale, nullptr);
+  Sprite::SetShownScale(scale);
   auto [picture, pixels] = decoding.get();
   if (picture) ShowSplash(*picture, std::move(pixels));
   if (!picture && !splash.empty()) Log::Error("There is no picture {} to show at the start", splash);
@@ -118,6 +121,7 @@ Window::Window(const std::string& title, std::string_view splash) {
 
 Window::~Window() {
   Mixer::Close();
+  Sprite::SetShownScale(1);
   Texture::SetDevice(nullptr);
   if (layer_) SDL_DestroyTexture(layer_);
   SDL_DestroyRenderer(renderer_);
@@ -133,10 +137,8 @@ void Window::SetIcon(std::string_view spriteName) {
 
 // One picture over the whole screen.
 void Window::ShowSplash(const Sprite& picture, std::optional<Bitmap> pixels) {
-  float scale = 1;
-  SDL_RenderGetScale(renderer_, &scale, nullptr);
-  picture.Prepare(std::move(pixels), scale);
-  const TextureRegion& region = picture.Region(scale);
+  picture.Prepare(std::move(pixels));
+  const TextureRegion& region = picture.Region();
   const Vec2 top = region.uv.Min(), bottom = region.uv.Max(), size = Screen::Size();
   const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {top.x, top.y}},
                                            {{size.x, 0}, {255, 255, 255, 255}, {bottom.x, top.y}},
@@ -247,6 +249,7 @@ void Window::Draw() {
 bool Window::Compose() {
   FollowScreen();
   SDL_RenderGetScale(renderer_, &list_.windowScale, nullptr);
+  Sprite::SetShownScale(list_.windowScale);
   list_.Fill();
   glm::ivec2 output{0};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
