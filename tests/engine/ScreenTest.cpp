@@ -206,6 +206,15 @@ TEST_F(Widgets, PicturesLoadAtTheSizeThatASmallerWindowShowsAndAgainWhenItGrows)
     Sprite::SetShownScale(1);
     EXPECT_EQ(widthOf(sprite), full) << name;
   }
+
+  // A picture made from pixels has no file to load again from, at any size of the window.
+  Sprite::SetShownScale(0.5f);
+  const std::array<std::uint8_t, 8> pixels{10, 20, 30, 255, 40, 50, 60, 255};
+  const auto made = Sprite::FromPixels(2, 1, pixels);
+  Sprite::SetShownScale(1);
+  const TextureRegion& region = made->Region();
+  ASSERT_EQ(region.texture->Pixels().width, 2);
+  EXPECT_EQ(region.texture->Pixels().At(1, 0), (Bitmap::Pixel{40, 50, 60, 255}));
 }
 
 }  // namespace

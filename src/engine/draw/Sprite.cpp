@@ -49,6 +49,7 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::span<cons
   auto sprite = std::make_shared<Sprite>("", Vec2(width, height));
   sprite->ownTexture_ = std::make_unique<Texture>(width, height);
   sprite->levels_.fill({sprite->ownTexture_.get(), {0, 0, 1, 1}});
+  sprite->loadedScale_ = 1;  // Its pixels come from whoever made it, never from a file.
   sprite->SetPixels(rgba);
   return sprite;
 }
