@@ -74,6 +74,30 @@ TEST_F(HudTest, ScoreCountsUpLightsTheStarsAndNeverFalls) {
   EXPECT_EQ(markers[0]->AnchoredPosition().x * 4, markers[2]->AnchoredPosition().x);
 }
 
+TEST_F(HudTest, ARaisedCoinCounterLeavesTheLevelPlateAndThePopupsTitleClear) {
+  const auto counterArea = [] {
+    const UIManager& ui = UIManager::Instance();
+    const Rect pill = ScreenRectOf(ui.CoinButtonTransform), button = ScreenRectOf(ui.Require("AddCoins"));
+    return Rect::Between(glm::min(pill.Min(), button.Min()), glm::max(pill.Max(), button.Max()));
+  };
+  const Rect screen = Rect::Between({0, 0}, Screen::Size());
+  ReachLobby(game);
+  UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  game.Step();
+  EXPECT_LT(counterArea().Max().x, Screen::Width() / 2) << "the lobby leaves it its top left corner";
+  UIManager::Instance().HideCoinCurrentMenuLayer();
+
+  game.Run("level 3");
+  OpenClearPopup(false);
+  game.Wait(1);
+  UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  game.Step();
+  const Rect counter = counterArea();
+  EXPECT_EQ(counter.Intersection(screen), counter);
+  EXPECT_TRUE(counter.Intersection(ScreenRectOf(game.FindVisible("LevelTag"))).Empty());
+  EXPECT_TRUE(counter.Intersection(ScreenRectOf(game.FindVisible("PopupGameClearNew/Window"))).Empty());
+}
+
 TEST_F(HudTest, BoughtBoostersSurviveAKillInMidFlight) {
   RunGameAndKill([this] {
     Play(3);

@@ -26,10 +26,20 @@ void LowerCounter(UIManager& ui) { ui.CoinCurrencyCamera->depth = kUnderPopupsDe
 
 bool IsOverPopup() { return static_cast<bool>(PopupManager::Instance().CurrentPopup); }
 
+// Puts the counter where its layout places it for the current scene.
+void PlaceCounter(SceneObject& counter) {
+  const bool inLevel = SceneControlManager::Instance().CurrentSceneType == SceneType::Game;
+  const Ref<SceneObject> place = counter.Parent()->Require(inLevel ? "CoinCounterInLevel" : "CoinCounterInLobby");
+  counter.SetAnchors(place->AnchorMin(), place->AnchorMax());
+  counter.SetAnchoredPosition(place->AnchoredPosition());
+  counter.SetLocalScale(place->LocalScale());
+}
+
 }  // namespace
 
 void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer) {
   if (SceneControlManager::Instance().OldSceneType == SceneType::MapTool) return;
+  PlaceCounter(*CoinButtonTransform);
   CoinCurrencyCamera->object()->Parent()->SetActive(true);
   CoinCurrencyCamera->depth = isPopupOverLayer ? kOverPopupsDepth : kUnderPopupsDepth;
 }
