@@ -156,6 +156,32 @@ TEST_F(Widgets, DrawingFollowsDepthLayerClipOpacityAndFill) {
   EXPECT_EQ(picture.At(360, 640), (Bitmap::Pixel{0, 128, 127, 255}));
 }
 
+TEST_F(Widgets, ADisabledButtonGreysItsLabelOutlineAndAll) {
+  const auto button =
+      Show(R"(<button name='Walk' sprite='ui/button_slate' disabledSprite='ui/button_slate' size='400 200'>
+      <text text='Walk' fontSize='90' color='#fff' outline='8' outlineColor='#0f0' stretch='0'/></button>)")
+          ->Require<Button>("Walk");
+  // Counts the vivid green pixels of the outline and the white ones of the face.
+  const auto look = [] {
+    DrawList list;
+    list.Fill();
+    const Bitmap picture = list.Rasterize();
+    int green = 0, white = 0;
+    for (const auto& [r, g, b, a] : picture.pixels) {
+      green += g > std::max(r, b) + 80;
+      white += std::min({r, g, b}) > 240;
+    }
+    return std::pair{green, white};
+  };
+  const auto [greenWhileOn, whiteWhileOn] = look();
+  EXPECT_GT(greenWhileOn, 100);
+  EXPECT_GT(whiteWhileOn, 100);
+  button->SetInteractable(false);
+  EXPECT_EQ(look(), std::pair(0, 0));
+  button->SetInteractable(true);
+  EXPECT_EQ(look(), std::pair(greenWhileOn, whiteWhileOn));
+}
+
 TEST_F(Widgets, AClickWithinOneFrameIsSeenAsPressThenRelease) {
   Input::PostKey(Key::Pointer, true);
   Input::PostKey(Key::Pointer, false);

@@ -12,6 +12,13 @@ namespace {
 // Of the font size. The baseline lies so that capitals are centred on their line.
 constexpr float kCapHeight = 0.7f;
 
+// Towards a grey of the same lightness with a little slate in it, so that white turns pale and an outline dark.
+Color Dimmed(const Color& color) {
+  const float light = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+  const float grey = 0.1f + 0.9f * light;
+  return Lerp(color, Color{grey * 0.88f, grey * 0.84f, grey, color.a}, 0.85f);
+}
+
 }  // namespace
 
 Vec2 PointOf(Align align) {
@@ -54,19 +61,21 @@ struct Text::Cache {
     color = faceColor;
     behind.clear();
     faces.clear();
+    const auto shown = [this](const Color& each) { return style.dimmed ? Dimmed(each) : each; };
+    const Color outline = shown(style.outlineColor);
     if (style.shadow != Vec2(0)) {
       const Vec2 offset = style.shadow * (layout.fontSize / style.fontSize);
-      const Color shade = style.shadowColor.value_or(style.outlineColor);
+      const Color shade = style.shadowColor ? shown(*style.shadowColor) : outline;
       ForEachLetter(
           [&](const auto& letter, Vec2 pen) { AddGlyph(behind, letter.code, pen + offset, style.outline, shade); });
     }
     ForEachLetter([&](const auto& letter, Vec2 pen) {
-      if (style.outline > 0) AddGlyph(behind, letter.code, pen, style.outline, style.outlineColor);
-      Quad* face = AddGlyph(faces, letter.code, pen, 0, letter.color.value_or(faceColor));
+      if (style.outline > 0) AddGlyph(behind, letter.code, pen, style.outline, outline);
+      Quad* face = AddGlyph(faces, letter.code, pen, 0, shown(letter.color.value_or(faceColor)));
       if (!face || !style.gradient || letter.color) return;
       for (Vertex& corner : face->corners) {
-        corner.color =
-            Lerp(*style.gradient, faceColor, Clamp01((corner.position.y - pen.y) / (kCapHeight * layout.fontSize)));
+        corner.color = shown(
+            Lerp(*style.gradient, faceColor, Clamp01((corner.position.y - pen.y) / (kCapHeight * layout.fontSize))));
       }
     });
   }
@@ -106,6 +115,7 @@ void Text::Configure(const Properties& properties) {
   properties.Read("shadow", style.shadow);
   if (properties.Has("shadowColor")) style.shadowColor = properties.Get<Color>("shadowColor");
   if (properties.Has("gradient")) style.gradient = properties.Get<Color>("gradient");
+  properties.Read("dimmed", style.dimmed);
   if (style.fontSize <= 0) properties.Fail("fontSize must be above 0");
 }
 

@@ -28,6 +28,7 @@ struct TextStyle {
   Vec2 shadow{0};  // The offset of a copy behind the text; it has the outline's colour unless given its own.
   std::optional<Color> shadowColor;
   std::optional<Color> gradient;  // The colour at the foot of each line.
+  bool dimmed = false;            // Greys every colour, as on a disabled button.
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "engine/layout/Properties.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -74,6 +75,10 @@ void Selectable::Refresh(bool always) {
   if (const auto image = Get<Image>(); image && disabledSprite_) {
     if (image->GetSprite() != disabledSprite_ || !normalSprite_) normalSprite_ = image->GetSprite();
     image->SetSprite(state == State::Disabled ? disabledSprite_ : normalSprite_);
+  }
+  // The picture for the disabled state is grey, and so are the labels on it, outlines and all.
+  if (disabledSprite_) {
+    for (const auto text : object()->GetAllInChildren<Text>(true)) text->style.dimmed = state == State::Disabled;
   }
   if (IsActiveAndEnabled()) OnStateChanged(state);
 }
