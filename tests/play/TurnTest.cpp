@@ -178,6 +178,20 @@ TEST_F(TurnTest, ASwapRightAfterARoadConnectsIsTaken) {
   EXPECT_EQ(Level().usedMoveCount, 2);
 }
 
+// A swap sent while the connected road still holds the board waits for the next one, rather than being lost.
+TEST_F(TurnTest, ASwapSentWhileARoadHoldsTheBoardIsTakenOnTheNext) {
+  Start({{{{"N1 N1 N2:B1 N1 O5 N3", "N4 N5 N4:B1 N6 N5 N6", "N5 N6 N5:B1 N4 N6 N4"}, "00:50"},
+          {{"N2 N1 N2 N3", "N1 N2 N1 N3"}, "00:-1-1"}},
+         "O5:1,N6:99",
+         9,
+         GoalTarget::Marzipath});
+  bot.Swipe({3, 2}, {2, 2});
+  game.Until([this] { return Level().isConnectedMarzipath; }, "the road to connect");
+  game.Run("swap 1 0 1 1");
+  EXPECT_EQ(BoardManager::main->CurrentMapIndex, 1);
+  EXPECT_EQ(Level().usedMoveCount, 2);
+}
+
 TEST_F(TurnTest, ABoardIsNotJudgedDeadBeforeItsPartsHaveMoved) {
   Start({.boards = {{.rows = {"N1 N1 _ _ _ _ N2 N1"}, .moving = "6020:21"}}, .hasSpareMove = false});
   EXPECT_FALSE(Level().isGameResult);

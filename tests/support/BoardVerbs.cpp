@@ -7,6 +7,7 @@
 #include "level/MapData.h"
 #include "level/format/LevelText.h"
 #include "play/GameMain.h"
+#include "play/input/ControlAssistant.h"
 #include "support/Bot.h"
 
 namespace Fizzgrove::BoardVerbs {
@@ -74,7 +75,18 @@ std::vector<BoardPosition> ReadCells(const Driver::Arguments& arguments, size_t 
 
 const Driver::Verb kBoard("board", [](Driver&, const Driver::Arguments&) { return DescribeBoard(); });
 
+// A swipe that the board refuses, as it does while a connected road moves it on, would be lost without a word.
+void WaitUntilSwipesAreTaken(Driver& driver) {
+  driver.Until(
+      [] {
+        const Ref<GameMain> game = GameMain::main;
+        return !game || game->isGameResult || ControlAssistant::AcceptsInput();
+      },
+      "the board to take a swipe");
+}
+
 const Driver::Verb kSwap("swap", [](Driver& driver, const Driver::Arguments& arguments) {
+  WaitUntilSwipesAreTaken(driver);
   const auto cells = ReadCells(arguments, 2);
   Bot(driver).Swipe(cells[0], cells[1]);
   WaitUntilAtRest(driver);
