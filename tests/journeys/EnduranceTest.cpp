@@ -106,6 +106,7 @@ TEST_P(Endurance, AKillLosesNothingSavedAndNoPurchase) {
       savedLevel = Player().CurrentLevelNo;
     }
   };
+  int kills = 0;
   for (int round = 0; round < 5 * Factor() && !HasFailure(); ++round) {
     ++game.options.seed;
     const pid_t doomed = fork();
@@ -118,6 +119,7 @@ TEST_P(Endurance, AKillLosesNothingSavedAndNoPurchase) {
     int status = 0;
     waitpid(doomed, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The run ended before the kill";
+    kills += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     RunGame([&] {
       ReachLobby(game);
       const auto ledger = Json::Parse<Ledger>(Files::Read(dataDir.Path() / "sandbox-store.json").value_or("{}"));
@@ -126,6 +128,7 @@ TEST_P(Endurance, AKillLosesNothingSavedAndNoPurchase) {
       EXPECT_FALSE(Logged("damaged"));
     });
   }
+  RecordProperty("kills", kills);
 }
 
 TEST_P(Endurance, WildTablesFromTheServerDoNotStopTheGame) {
