@@ -155,12 +155,14 @@ TEST_F(LevelTextTest, Goals) {
                                                         {"N1:10,,O4:5", "N1:10,O4:5"},
                                                         {"N1:10:3,J:1", "J:1"},
                                                         {"N3:abc,B2:14", "B2:14"},
-                                                        {"J:1,J:2,J:3,J:4,J:5", "J:1,J:2,J:3,J:4"}};
+                                                        {"J:1,J:2,J:3,J:4,J:5", "J:1,J:2,J:3,J:4"},
+                                                        {"N1:-4,N2:2147483647", "N2:536870911"}};
   MapData level;
   for (const auto& [text, written] : kCases) {
     level.ReadGoals(text);
     EXPECT_EQ(level.GetCollectJsonFormat(), written);
   }
+  EXPECT_THAT(log, HasSubstr("level data: goal count 2147483647 is out of range; 536870911 is used"));
 
   for (int number = 0; number < kCollectBlockTypeCount; ++number) {
     const auto kind = static_cast<CollectBlockType>(number);

@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
+#include "engine/core/Bounds.h"
 #include "level/MapData.h"
 #include "level/format/LevelText.h"
 
@@ -12,6 +14,8 @@ namespace {
 using namespace LevelText;
 
 constexpr int kDigDirectionCount = 4;
+// So that the goals of a level still add up to an int. The game skips a goal of 0 or less, as it does an empty one.
+constexpr int kMostGoalCount = INT_MAX / MapData::MaxCollect;
 
 bool DropsObjects(GoalTarget mode) { return mode == GoalTarget::BringDown || mode == GoalTarget::CollectCracker; }
 
@@ -33,7 +37,9 @@ void MapData::ReadGoals(std::string_view text) {
   const auto items = Split(text, ',');
   for (size_t i = 0; i < std::min(items.size(), collectBlocks.size()); ++i) {
     const auto parts = Split(items[i], ':');
-    if (parts.size() == 2) collectBlocks[i] = {std::string(parts[0]), ToInt(parts[1])};
+    if (parts.size() != 2) continue;
+    const int count = engine::Bounded("level data", "goal count", ToInt(parts[1]), {0, kMostGoalCount});
+    collectBlocks[i] = {std::string(parts[0]), count};
   }
 }
 
