@@ -35,6 +35,14 @@ TEST_F(GravityTest, ABoardThatNeverComesToRestIsLoggedWithWhatHoldsIt) {
   EXPECT_TRUE(Logged(fmt::format("gravity 1: {} on (1, 0)", chip->object()->name)));
 }
 
+// A board at rest takes no swipe while a flag such as the booster's pause is raised, and is told the same way.
+TEST_F(GravityTest, ABoardAtRestThatAFlagKeepsFromInputIsLoggedWithTheFlag) {
+  Load({"N1 N2"});
+  Main().PauseControl = true;
+  game.Wait(50);
+  EXPECT_TRUE(Logged("has not come to rest for 45 s: PauseControl"));
+}
+
 TEST_F(GravityTest, ChipsComeToRestWhereTheBoardLetsThem) {
   const std::tuple<const char*, Rows, Rows> kCases[] = {
       {"straight down", {"N1", "N2", "E", "E"}, {"E", "E", "N1", "N2"}},

@@ -83,7 +83,8 @@ std::string GameMain::DescribeBusy() const {
                                                      {"isConnectedMarzipath", isConnectedMarzipath},
                                                      {"canBombCandyFactory", canBombCandyFactory},
                                                      {"IsMovingNextMap", IsMovingNextMap},
-                                                     {"PauseControl", PauseControl}};
+                                                     {"PauseControl", PauseControl},
+                                                     {"isFirstJellyComplete false", !Slot::isFirstJellyComplete}};
   for (const auto& [name, raised] : flags) {
     if (raised) parts.emplace_back(name);
   }
@@ -100,10 +101,12 @@ std::string GameMain::DescribeBusy() const {
   return parts.empty() ? std::string("nothing") : Strings::Join(parts, ", ");
 }
 
-// Counts only while the level waits for no one: a popup waits for the player, and an ad stops the clock.
+// Counts only while the level waits for no one: a popup waits for the player, and an ad stops the clock. A board at
+// rest that a flag keeps from taking input counts as well.
 void GameMain::WatchRest() {
+  const bool holdsInput = !isPlaying || PauseControl || canBombCandyFactory || !Slot::isFirstJellyComplete;
   const bool waitsForTheBoard = HasBoard() && !isGameResult && !isGameEnd && !outOfGame &&
-                                !PopupManager::Instance().CurrentPopup && (!IsAtRest() || !isPlaying);
+                                !PopupManager::Instance().CurrentPopup && (!IsAtRest() || holdsInput);
   if (!waitsForTheBoard) {
     restlessSeconds_ = 0;
     return;
