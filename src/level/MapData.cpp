@@ -1,6 +1,9 @@
 #include "level/MapData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "level/format/LevelText.h"
@@ -39,6 +42,52 @@ MapData::MapData(int newGid, bool isTrophyMode) : MapData() {
     for (int x = 0; x < MaxWidth; ++x) listBoardData[0]->AddGeneratorDropList({x, MaxHeight - 1});
   }
   ReadModeParameters(header.map_mode);
+  ChooseGoalPictures();
+}
+
+namespace {
+
+// The goal code of the stage that the cell holds of a block that counts for the goal at every stage, or nothing.
+std::string StageCode(CollectBlockType goal, const MapBoardData& board, int x, int y) {
+  const IBlockType block = board.blocks(x, y);
+  switch (goal) {
+    case CollectBlockType::Crunky:
+      return IsBetween(block, IBlockType::Crunky_HP1, IBlockType::Crunky_HP3) ? MapData::GetBlockJsonFormat(block) : "";
+    case CollectBlockType::CarbonatedDrink:
+      return IsBetween(block, IBlockType::SpriteDrink_1_HP1, IBlockType::SpriteDrink_6_HP3)
+                 ? MapData::GetBlockJsonFormat(block)
+                 : "";
+    case CollectBlockType::RockCandy: {
+      const int stage = board.rockCandyTile.ValueOr(x, y);
+      return stage == 1 || stage == 2 ? fmt::format("B{}", stage) : "";
+    }
+    default: return "";
+  }
+}
+
+}  // namespace
+
+// A goal that every stage of a block meets shows the stage that most of the level's blocks of that kind have at the
+// start, and for drinks their colour, as the board draws them: that is the picture a player looks for. Ties go to the
+// higher stage, which is met first. Without such blocks the goal's own picture, the last stage, stays.
+void MapData::ChooseGoalPictures() {
+  for (MapDataCollectBlock& goal : collectBlocks) {
+    const CollectBlockType kind = goal.GetCollectBlockType();
+    goal.picture.clear();
+    if (goal.blockType != MapDataCollectBlock::CollectBlockTypePrimitive(kind)) continue;
+    std::map<std::string, int> counts;
+    for (const auto& board : listBoardData) {
+      for (int x = 0; x < board->blocks.Width(); ++x) {
+        for (int y = 0; y < board->blocks.Height(); ++y) {
+          if (std::string stage = StageCode(kind, *board, x, y); !stage.empty()) ++counts[std::move(stage)];
+        }
+      }
+    }
+    // Each code ends in its stage's number.
+    const auto most = std::ranges::max_element(
+        counts, {}, [](const auto& entry) { return std::pair(entry.second, entry.first.back()); });
+    if (most != counts.end()) goal.picture = most->first;
+  }
 }
 
 void MapData::ReadHeader(PacketGameLevelData& row, bool isTrophyMode) {

@@ -146,6 +146,7 @@ class MapData {
 
  private:
   void ReadHeader(PacketGameLevelData& row, bool isTrophyMode);
+  void ChooseGoalPictures();
   void ReadModeParameter(std::string_view item);
   void DropBoards();
   int GoalCount(std::string_view code) const;

@@ -12,6 +12,10 @@ namespace Fizzgrove {
 struct MapDataCollectBlock {
   std::string blockType;
   int count = 0;
+  // The code of the picture that shows it, when the level's boards chose one; else the code itself names it.
+  std::string picture;
+
+  const std::string& PictureCode() const { return picture.empty() ? blockType : picture; }
 
   CollectBlockType GetCollectBlockType() const { return GetCollectBlockTypeFromString(blockType); }
 

@@ -48,6 +48,50 @@ TEST(MapDataTest, BuildsALevelFromTheRowsThatBelongToIt) {
       << "a level without boards still plays";
 }
 
+// A board whose first cells, from the bottom left along the rows, hold these tokens, and random chips elsewhere.
+PacketGameMapData BoardOf(int mid, std::vector<std::string> tokens) {
+  PacketGameMapData row;
+  row.gid = 1;
+  row.mid = mid;
+  tokens.resize(kBoardSide * kBoardSide, "R");
+  for (const std::string& token : tokens) row.board_data.append(row.board_data.empty() ? "" : ",").append(token);
+  return row;
+}
+
+TEST(MapDataTest, AGoalForEveryStageShowsTheStageThatMostOfTheLevelsBlocksHave) {
+  struct Case {
+    std::string goal;
+    std::vector<std::vector<std::string>> boards;
+    std::string picture;
+  };
+  const Case cases[] = {
+      {"O2", {{"O2.1", "O2.1", "O2.2"}}, "O2.1"},
+      {"O2", {{"O2.1", "O2.2"}, {"O2.2", "O2.1", "O2.1"}}, "O2.1"},  // the boards after the first count too
+      {"O2", {{"O2.1", "O2.3", "O2.3", "O2.1"}}, "O2.3"},            // a tie goes to the higher stage
+      {"O2", {{"N1", "B1"}}, "O2"},
+      {"O2.2", {{"O2.1", "O2.1"}}, "O2.2"},  // a goal for one stage keeps its own
+      {"B", {{"R:B1", "N2:B2", "R:B2"}}, "B2"},
+      {"O11", {{"O11.5.H1", "O11.5.H1", "O11.1.H3"}}, "O11.5.H1"},
+      {"O11", {{"O11.4.H2", "O11.2.H2"}}, "O11.2.H2"},
+      {"O11.3", {{"O11.5.H1"}}, "O11.3"},
+      {"N1", {{"O2.1", "B1"}}, "N1"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.goal + " on " + testing::PrintToString(each.boards));
+    auto level = LevelRow(1, 20, static_cast<int>(each.boards.size()));
+    level.collect_data = "N3:10," + each.goal + ":5";
+    MapData::ReceiveServerGameData({level});
+    std::vector<PacketGameMapData> boards;
+    for (const auto& tokens : each.boards) boards.push_back(BoardOf(static_cast<int>(boards.size()) + 1, tokens));
+    MapData::ReceiveServerMapData(boards);
+
+    const MapData built(1);
+    EXPECT_EQ(built.collectBlocks[0].PictureCode(), "N3");
+    EXPECT_EQ(built.collectBlocks[1].PictureCode(), each.picture);
+    EXPECT_EQ(built.GetCollectJsonFormat(), level.collect_data) << "the goal is written as it was read";
+  }
+}
+
 TEST(MapDataTest, AnUnknownModePlaysAsAScoreLevel) {
   auto row = LevelRow(1, 10);
   row.game_mode = GoalTarget{77};

@@ -7,6 +7,8 @@
 #include "net/ServerDataTable.h"
 #include "play/GameMain.h"
 #include "play/hud/CPanelGameUI.h"
+#include "play/hud/HudParts.h"
+#include "play/hud/InGameUICollectBlock.h"
 #include "play/hud/InGameUICollectBlockTreasure.h"
 #include "play/hud/InGameUIOrientationPortrait.h"
 #include "play/hud/InGameUIScoreTarget.h"
@@ -96,6 +98,22 @@ TEST_F(HudTest, ARaisedCoinCounterLeavesTheLevelPlateAndThePopupsTitleClear) {
   EXPECT_EQ(counter.Intersection(screen), counter);
   EXPECT_TRUE(counter.Intersection(ScreenRectOf(game.FindVisible("LevelTag"))).Empty());
   EXPECT_TRUE(counter.Intersection(ScreenRectOf(game.FindVisible("PopupGameClearNew/Window"))).Empty());
+}
+
+TEST_F(HudTest, EveryGoalShowsAPictureAndAStagedBlockTheStageThatTheBoardDraws) {
+  UseShippedLevels();
+  Play(10);
+  std::vector<std::string> shown;
+  for (const auto& goal : game.FindVisible("GoalPlate")->GetAllInChildren<InGameUICollectBlock>()) {
+    shown.push_back(goal->ImageTarget->GetSprite()->Name());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("goals/O2.2", "goals/B1")) << "as most of its blocks are drawn";
+
+  for (const auto& [gid, header] : MapData::dicServerGameData) {
+    for (const MapDataCollectBlock& goal : MapData(gid).collectBlocks) {
+      if (!goal.blockType.empty()) EXPECT_TRUE(GoalIconOf(goal)) << "level " << gid << ", goal " << goal.PictureCode();
+    }
+  }
 }
 
 TEST_F(HudTest, BoughtBoostersSurviveAKillInMidFlight) {

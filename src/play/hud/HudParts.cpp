@@ -9,7 +9,7 @@ namespace Fizzgrove {
 
 const Sprite* GoalIconOf(const MapDataCollectBlock& goal) {
   if (goal.blockType.empty() || goal.GetCollectBlockType() == CollectBlockType::Null) return nullptr;
-  return Sprite::Find(CPanelGameUI::GetCollectIconNormalBlockName(goal.blockType));
+  return Sprite::Find(CPanelGameUI::GetCollectIconNormalBlockName(goal.PictureCode()));
 }
 
 void Pulse(Ref<SceneObject> widget, float returnSeconds) {
