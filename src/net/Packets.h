@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ServerItemIndex.h"
@@ -209,11 +210,20 @@ struct BackupUserData {
   // A level of 0 or less marks an empty copy. The coins have no floor, as in the record itself.
   void CheckBounds() {
     gid = Bounded("backup", "gid", gid, {INT_MIN, kMostLevels});
-    for (int* count : {&pay_count, &pay_total, &count_fail_streak})
-      *count = Bounded("backup", "count", *count, kAmountRange);
-    for (int* boosters : {&booster_1, &booster_2, &booster_3, &booster_4, &booster_5, &booster_6, &booster_7,
-                          &booster_8, &booster_9, &booster_10})
-      *boosters = Bounded("backup", "booster", *boosters, kAmountRange);
+    for (auto [field, count] : {std::pair{"pay_count", &pay_count},
+                                {"pay_total", &pay_total},
+                                {"count_fail_streak", &count_fail_streak},
+                                {"booster_1", &booster_1},
+                                {"booster_2", &booster_2},
+                                {"booster_3", &booster_3},
+                                {"booster_4", &booster_4},
+                                {"booster_5", &booster_5},
+                                {"booster_6", &booster_6},
+                                {"booster_7", &booster_7},
+                                {"booster_8", &booster_8},
+                                {"booster_9", &booster_9},
+                                {"booster_10", &booster_10}})
+      *count = Bounded("backup", field, *count, kAmountRange);
   }
 };
 

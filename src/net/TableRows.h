@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/WireRecord.h"
@@ -89,8 +90,17 @@ struct PacketDataSpecDynamicSuc {
   int suc_1 = 0, suc_2 = 0, suc_3 = 0, suc_4 = 0, suc_5 = 0, suc_6 = 0, suc_7 = 0, suc_8 = 0, suc_9 = 0, suc_10 = 0;
   WIRE_FIELDS(id, min_level, max_level, suc_1, suc_2, suc_3, suc_4, suc_5, suc_6, suc_7, suc_8, suc_9, suc_10)
   void CheckBounds() {
-    for (int* moves : {&suc_1, &suc_2, &suc_3, &suc_4, &suc_5, &suc_6, &suc_7, &suc_8, &suc_9, &suc_10})
-      *moves = Bounded("dynamic_suc table", "suc", *moves, {-kMostMoves, kMostMoves});
+    for (auto [field, moves] : {std::pair{"suc_1", &suc_1},
+                                {"suc_2", &suc_2},
+                                {"suc_3", &suc_3},
+                                {"suc_4", &suc_4},
+                                {"suc_5", &suc_5},
+                                {"suc_6", &suc_6},
+                                {"suc_7", &suc_7},
+                                {"suc_8", &suc_8},
+                                {"suc_9", &suc_9},
+                                {"suc_10", &suc_10}})
+      *moves = Bounded("dynamic_suc table", field, *moves, {-kMostMoves, kMostMoves});
   }
 };
 
@@ -103,8 +113,18 @@ struct PacketDataSpecDynamicTry {
   int try_1 = 0, try_2 = 0, try_3 = 0, try_4 = 0, try_5 = 0, try_6 = 0, try_7 = 0, try_8 = 0, try_9 = 0, try_10 = 0;
   WIRE_FIELDS(id, min_level, max_level, try_0, try_1, try_2, try_3, try_4, try_5, try_6, try_7, try_8, try_9, try_10)
   void CheckBounds() {
-    for (int* moves : {&try_0, &try_1, &try_2, &try_3, &try_4, &try_5, &try_6, &try_7, &try_8, &try_9, &try_10})
-      *moves = Bounded("dynamic_try table", "try", *moves, {-kMostMoves, kMostMoves});
+    for (auto [field, moves] : {std::pair{"try_0", &try_0},
+                                {"try_1", &try_1},
+                                {"try_2", &try_2},
+                                {"try_3", &try_3},
+                                {"try_4", &try_4},
+                                {"try_5", &try_5},
+                                {"try_6", &try_6},
+                                {"try_7", &try_7},
+                                {"try_8", &try_8},
+                                {"try_9", &try_9},
+                                {"try_10", &try_10}})
+      *moves = Bounded("dynamic_try table", field, *moves, {-kMostMoves, kMostMoves});
   }
 };
 
@@ -131,9 +151,15 @@ struct PacketDataChristmasCoinPackage {
               jelly_bomb_amount, additional_move_amount, horizontal_bomb_amount, basic_bomb_amount)
   void CheckBounds() {
     sales_coin_price = Bounded("Christmas coin package table", "sales_coin_price", sales_coin_price, kAmountRange);
-    for (int* amount : {&coin_amount, &hammer_amount, &horizontal_dart_amount, &vertical_dart_amount,
-                        &jelly_bomb_amount, &additional_move_amount, &horizontal_bomb_amount, &basic_bomb_amount})
-      *amount = Bounded("Christmas coin package table", "amount", *amount, kAmountRange);
+    for (auto [field, amount] : {std::pair{"coin_amount", &coin_amount},
+                                 {"hammer_amount", &hammer_amount},
+                                 {"horizontal_dart_amount", &horizontal_dart_amount},
+                                 {"vertical_dart_amount", &vertical_dart_amount},
+                                 {"jelly_bomb_amount", &jelly_bomb_amount},
+                                 {"additional_move_amount", &additional_move_amount},
+                                 {"horizontal_bomb_amount", &horizontal_bomb_amount},
+                                 {"basic_bomb_amount", &basic_bomb_amount}})
+      *amount = Bounded("Christmas coin package table", field, *amount, kAmountRange);
   }
 };
 

@@ -194,6 +194,8 @@ TEST_F(TableSyncTest, AHugeLevelLimitIsHeldToWhatTheMapCanHoldInASmallMachine) {
 }
 
 TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
+  std::string log;
+  Log::AddListener([&log](Severity, std::string_view line) { log.append(line).append("\n"); });
   const auto coins = Json::Parse<std::vector<PacketDataSpecCoin>>(
       R"([{"lid":-2147483648,"coin":-5,"price":-0.99,"reward_point":7}, {"lid":2,"coin":120,"price":4.99}])");
   ASSERT_TRUE(coins && coins->size() == 2);
@@ -210,6 +212,7 @@ TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
   const auto tries = Json::Parse<PacketDataSpecDynamicTry>(R"({"try_3":-2147483648,"try_4":4})");
   EXPECT_EQ(tries->try_3, -kMostMoves);
   EXPECT_EQ(tries->try_4, 4);
+  EXPECT_THAT(log, HasSubstr("dynamic_try table: try_3 -2147483648 is out of range; -9999 is used"));
   const auto quests = Json::Parse<PacketDataDailyQuest>(
       R"({"DAILY_QUEST":[{"reward_amount":-30,"ratio":2147483647}],"REWARD":[{"reward_amount":-1}]})");
   EXPECT_EQ(quests->DAILY_QUEST[0].reward_amount, 0);
@@ -229,6 +232,7 @@ TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
   EXPECT_EQ(backup->coin, -40) << "coins have no floor";
   EXPECT_EQ(backup->booster_3, 0);
   EXPECT_EQ(backup->booster_4, 6);
+  EXPECT_THAT(log, HasSubstr("backup: booster_3 -2 is out of range; 0 is used"));
 }
 
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
