@@ -176,6 +176,20 @@ TEST_F(CoinShopTest, TheStarterCardKeepsACouponAndLeadsToTheFirstBundle) {
   EXPECT_FALSE(game.Sees("CoinRow1/NormalPrice"));
 }
 
+TEST_F(CoinShopTest, TheListStaysWhereItWasWhenAPurchaseTakesARowAway) {
+  EnterShop();
+  const Ref<SceneObject> row = ScrollTo("CoinRow4");
+  const float shownAt = ScreenPositionOf(row).y;
+  ASSERT_TRUE(ScreenRectOf(game.FindVisible("CouponBar")->Parent()->Require("List")).Contains({360, shownAt}));
+  PressBuyOf("CoinRow4");
+  Pay();
+  EXPECT_FALSE(game.Sees("StarterCard")) << "the first purchase ends the starter offer, above the row";
+  EXPECT_FLOAT_EQ(ScreenPositionOf(row).y, shownAt);
+
+  // Scrolling the list is not held back.
+  EXPECT_FLOAT_EQ(ScreenPositionOf(ScrollTo("CoinRow2")).y, shownAt);
+}
+
 TEST_F(CoinShopTest, TheRecommendedBundlesComeFirst) {
   ReachLobby(game);
   History().RecordPurchaseHistory("id", 100);

@@ -21,6 +21,7 @@ void ScrollRect::Configure(const Properties& properties) {
   properties.Read("decelerationRate", decelerationRate);
   properties.Read("scrollSensitivity", scrollSensitivity);
   properties.Read("nested", nested);
+  properties.Read("keepsRowsInPlace", keepsRowsInPlace);
   content = Require("Content");
   object()->hitTarget = true;
   object()->clipsChildren = properties.Get("clip", true);
@@ -127,6 +128,28 @@ void ScrollRect::Coast(float seconds) {
     place[axis] = std::abs(place[axis] - inside) < 0.5f ? inside : Lerp(inside, place[axis], kept);
   }
   content->SetAnchoredPosition(place);
+}
+
+// It runs after the content has laid out its rows, before the frame is drawn, so the player never sees the jump.
+void ScrollRect::LayOut() {
+  if (!keepsRowsInPlace || !content) return;
+  if (heldRow_ && heldRow_->Parent() == content && heldRow_->ActiveInHierarchy()) {
+    const Vec2 moved = (heldRowAt_ - heldRow_->LocalPosition()) * content->LocalScale() * Axes();
+    if (moved != Vec2(0)) content->SetAnchoredPosition(content->AnchoredPosition() + moved);
+  }
+  heldRow_ = {};
+  const Rect view = content->Parent()->LocalRect();
+  for (int index = 0; index < content->ChildCount(); ++index) {
+    const Ref<SceneObject> row = content->Child(index);
+    if (!row->ActiveSelf()) continue;
+    const Rect local = row->LocalRect();
+    const Vec2 low = content->LocalPosition() + (row->LocalPosition() + local.Min()) * content->LocalScale();
+    const Vec2 high = content->LocalPosition() + (row->LocalPosition() + local.Max()) * content->LocalScale();
+    if (Rect::Between(low, high).Intersection(view).Empty()) continue;
+    heldRow_ = row;
+    heldRowAt_ = row->LocalPosition();
+    return;
+  }
 }
 
 void ScrollRect::LateUpdate() {

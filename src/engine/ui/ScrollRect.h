@@ -5,7 +5,8 @@
 namespace engine {
 
 // <scroll>: shows a part of its descendant "Content", which the pointer drags and the wheel turns. It clips to its own
-// rectangle. Attributes: horizontal, vertical, movement, inertia, decelerationRate, scrollSensitivity, nested.
+// rectangle. Attributes: horizontal, vertical, movement, inertia, decelerationRate, scrollSensitivity, nested,
+// keepsRowsInPlace.
 class ScrollRect : public Behaviour, public DragHandler {
  public:
   enum class Movement { Unrestricted, Elastic, Clamped };
@@ -18,6 +19,8 @@ class ScrollRect : public Behaviour, public DragHandler {
   float scrollSensitivity = 90;     // Units a notch.
   // Hands drags and turns of the wheel that run across its own direction to the drag handlers above it.
   bool nested = false;
+  // When rows of the content before the first one in view come or go, that row stays where the player sees it.
+  bool keepsRowsInPlace = false;
   Vec2 velocity{0};
   Event<Vec2> onValueChanged;  // The normalised position.
 
@@ -32,6 +35,7 @@ class ScrollRect : public Behaviour, public DragHandler {
   void Awake() override;
   void OnDisable() override;
   void LateUpdate() override;
+  void LayOut() override;
   void OnInitializePotentialDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -53,6 +57,9 @@ class ScrollRect : public Behaviour, public DragHandler {
   void SetNormalized(int axis, float position);
   void Coast(float seconds);
 
+  // The first row in view at the last layout, and its place in the content then.
+  Ref<SceneObject> heldRow_;
+  Vec2 heldRowAt_{0};
   bool dragging_ = false;
   Vec2 dragOrigin_{0}, contentOrigin_{0}, lastPosition_{0};
 };
