@@ -16,6 +16,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Texture.h"
 #include "engine/system/Application.h"
+#include "engine/system/FrontCopy.h"
 #include "engine/system/Input.h"
 #include "engine/system/Mixer.h"
 #include "engine/system/Runtime.h"
@@ -114,6 +115,7 @@ Window::Window(const std::string& title, std::string_view splash) {
   float scale = 1;
   SDL_RenderGetScale(renderer_, &scale, nullptr);
   Sprite::SetShownScale(scale);
+  front_ = FrontCopy::Find(renderer_);
   auto [picture, pixels] = decoding.get();
   if (picture) ShowSplash(*picture, std::move(pixels));
   if (!picture && !splash.empty()) Log::Error("There is no picture {} to show at the start", splash);
@@ -123,6 +125,7 @@ Window::~Window() {
   Mixer::Close();
   Sprite::SetShownScale(1);
   Texture::SetDevice(nullptr);
+  front_.reset();
   if (layer_) SDL_DestroyTexture(layer_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -255,7 +258,7 @@ bool Window::Compose() {
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   if (std::exchange(layerSize_, output) != output) {
     if (layer_) SDL_DestroyTexture(std::exchange(layer_, nullptr));
-    layer_ = SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STATIC, output.x, output.y);
+    if (!front_) layer_ = SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STATIC, output.x, output.y);
     if (layer_) {
       SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
       SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
@@ -283,25 +286,37 @@ bool Window::Compose() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     DrawBatches(nullptr);
+    showWhole_ = true;
+    // What is drawn stays where it is copied from.
+    if (front_) {
+      layerHolds_ = true;
+      return true;
+    }
     layerHolds_ = layer_ && reached <= static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare &&
                   Keep({0, 0, output.x, output.y});
     return true;
   }
-  ShowUnchanged();
+  if (!front_) ShowUnchanged();
   for (const SDL_Rect& reach : reaches_) {
     SDL_RenderSetClipRect(renderer_, &reach);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &reach);
     DrawBatches(&reach);
   }
-  // The pixels are read back from the window, so that the kept picture is the very one drawn.
+  // Only those parts are shown; or the pixels are read back from the window, so that the kept picture is the very one
+  // drawn.
   const float scale = list_.windowScale;
   const Vec2 offset = (Vec2(output) - Screen::Size() * scale) / 2.0f;
   for (const SDL_Rect& reach : reaches_) {
     const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(offset + Vec2(reach.x, reach.y) * scale)) - 2, 0);
     const glm::ivec2 high =
         glm::min(glm::ivec2(glm::ceil(offset + Vec2(reach.x + reach.w, reach.y + reach.h) * scale)) + 2, output);
-    if (!Keep({low.x, low.y, high.x - low.x, high.y - low.y})) layerHolds_ = false;
+    const SDL_Rect pixels{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (front_) {
+      parts_.push_back(pixels);
+    } else if (!Keep(pixels)) {
+      layerHolds_ = false;
+    }
   }
   return true;
 }
@@ -376,6 +391,8 @@ void Window::Submit(const DrawList::Batch& batch, std::size_t first, std::size_t
 }
 
 void Window::ShowUnchanged() {
+  showWhole_ = true;
+  if (front_ && layerHolds_) return;  // It is still there.
   if (!layerHolds_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -390,7 +407,17 @@ void Window::ShowUnchanged() {
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() {
+  if (!front_) return SDL_RenderPresent(renderer_);
+  glm::ivec2 output{0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  if (std::exchange(showWhole_, false)) {
+    front_->Show({0, 0, output.x, output.y}, output.y);
+  } else {
+    for (const SDL_Rect& part : parts_) front_->Show(part, output.y);
+  }
+  parts_.clear();
+}
 
 Bitmap Window::Capture() const {
   int width = 0, height = 0;

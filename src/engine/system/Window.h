@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
+#include "engine/system/FrontCopy.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -68,6 +70,11 @@ class Window {
   Damage damage_;
   std::vector<SDL_Rect> reaches_;
   std::vector<std::uint32_t> readBack_;
+  // Where the device can, the window is shown by copying parts of what is drawn onto it, and what is drawn stays as the
+  // kept picture: then `layer_` is not needed, and a frame shows only `parts_`, in window pixels, or all of it.
+  std::unique_ptr<FrontCopy> front_;
+  std::vector<SDL_Rect> parts_;
+  bool showWhole_ = true;
   // The window lost or may have lost what it showed.
   bool mustPresent_ = true;
 };
