@@ -6,6 +6,7 @@
 #include "frame/texts/StringDataTable.h"
 #include "frame/texts/TextTable.h"
 #include "support/GameTest.h"
+#include "support/LobbyVerbs.h"
 
 namespace Fizzgrove {
 namespace {
@@ -63,6 +64,39 @@ TEST_F(LanguageTest, TheSavedLanguageHoldsFromTheNextStart) {
     game.Until("바꾸고, 터뜨리고, 반짝반짝!");
     EXPECT_EQ(Localized("COMMON_YES"), "예");
     EXPECT_EQ(Localized("NO_SUCH_KEY"), "");
+  });
+}
+
+// The font files that the game holds open.
+std::set<std::string> OpenFonts() {
+  std::set<std::string> fonts;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;
+    const auto file = std::filesystem::read_symlink(entry.path(), gone);
+    if (!gone && file.extension() == ".ttf") fonts.insert(file.filename().string());
+  }
+  return fonts;
+}
+
+// The Korean and Japanese faces are large, so a player of another language never reads them.
+TEST_F(LanguageTest, AFontIsReadOnlyWhenAShownTextNeedsIt) {
+  const TempFolder folder;
+  RunGame([&] {
+    ReachLobby(game);
+    game.Shot(folder.Path() / "lobby.png");
+    EXPECT_THAT(OpenFonts(), testing::ElementsAre("Quicksand-Bold.ttf"));
+    LocalizingStringManager::SaveLanguage(Language::Korean);
+  });
+  RunGame([&] {
+    ReachLobby(game);
+    game.Shot(folder.Path() / "lobby.png");
+    EXPECT_THAT(OpenFonts(), testing::ElementsAre("NanumSquareRoundB.ttf", "Quicksand-Bold.ttf"));
+    LocalizingStringManager::SaveLanguage(Language::Japanese);
+  });
+  RunGame([&] {
+    ReachLobby(game);
+    game.Shot(folder.Path() / "lobby.png");
+    EXPECT_THAT(OpenFonts(), testing::ElementsAre("DroidSansFallbackFull.ttf", "Quicksand-Bold.ttf"));
   });
 }
 
