@@ -2,8 +2,8 @@
 // tables are read in again from their files, and the lobby and a level run on them. A file that does not decipher gives
 // way to the built-in copy.
 //
-// The first byte chooses the file (below 16) and whether the rest is its deciphered JSON, enciphered here as the game
-// stores it, or the bytes of the file itself (bit 5).
+// The first byte chooses the file (its low four bits) and whether the rest is its deciphered JSON, enciphered here as
+// the game stores it, or the bytes of the file itself (the next bit).
 #include <array>
 
 #include "data/PlayerDataManager.h"
