@@ -9,6 +9,7 @@
 #include "data/ZNTimer.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "net/ServerDataTable.h"
+#include "net/WireRecord.h"
 #include "play/hud/CPanelGameUI.h"
 #include "ui/UIManager.h"
 
@@ -37,7 +38,8 @@ void PlayerDataManager::LoadCoinsAndBoosters() {
   Coin = prefs.GetInt(KEY_COIN);
   for (size_t type = 0; type < BoosterCount.size(); ++type) {
     const std::string number = std::to_string(type);
-    BoosterCount[type] = prefs.GetInt(KEY_HEADER_BOOSTER + number, kStartingBoosters);
+    const std::string key = KEY_HEADER_BOOSTER + number;
+    BoosterCount[type] = Bounded("preferences", key, prefs.GetInt(key, kStartingBoosters), kAmountRange);
     BoosterDateTime[type] = StoredTime::Parse(prefs.GetString(KEY_HEADER_BOOSTER_TIME + number)).value_or(Clock::Now());
   }
 }

@@ -4,8 +4,10 @@
 
 #include "analytics/AppEventManager.h"
 #include "data/PlayerDataManager.h"
+#include "events/slots/SlotMachinePopup.h"
 #include "lobby/SceneLobby.h"
 #include "net/ServerDataTable.h"
+#include "net/WireRecord.h"
 #include "shop/IPurchaseHistoryManager.h"
 #include "shop/coinshop/PopupShopCoin.h"
 
@@ -24,13 +26,17 @@ constexpr const char* kCollectStepKey = "CollectId";
 constexpr const char* kCollectCountKey = "CollectCnt";
 constexpr const char* kCollectCycleKey = "CollectOrder";
 
+int StoredGauge(const char* key) {
+  return Bounded("preferences", key, Prefs::Protected().GetInt(key), {0, SlotMachinePopup::MAX_LUCKY_GAUGE});
+}
+
 int CollectStepCount() { return static_cast<int>(ServerDataTable::Instance().m_dicTableCurrentCollectData.size()); }
 
 }  // namespace
 
 void PlayerDataManager::LoadCounters() {
-  SlotLuckyGaugeValue = Prefs::Protected().GetInt(KEY_SLOT_LUCY_GAUGE_VALUE);
-  SaintSlotLuckyGaugeValue = Prefs::Protected().GetInt(KEY_SAINT_SLOT_LUCY_GAUGE_VALUE);
+  SlotLuckyGaugeValue = StoredGauge(KEY_SLOT_LUCY_GAUGE_VALUE);
+  SaintSlotLuckyGaugeValue = StoredGauge(KEY_SAINT_SLOT_LUCY_GAUGE_VALUE);
   _pigCoin = getPigCoin();
   _salePoints = GetShopSalePoint();
   _currentSalePrice = GetSalePrice();
@@ -65,7 +71,9 @@ void PlayerDataManager::SetBuyBoosterPack(BoosterPackType packType) {
 
 // ---- Coupon points
 
-int PlayerDataManager::GetShopSalePoint() const { return Prefs::Plain().GetInt(kPointsKey); }
+int PlayerDataManager::GetShopSalePoint() const {
+  return Bounded("preferences", kPointsKey, Prefs::Plain().GetInt(kPointsKey), kAmountRange);
+}
 bool PlayerDataManager::GetSaleCoupon() const { return Prefs::Protected().GetBool(kCouponKey); }
 void PlayerDataManager::SaveSaleCoupon(bool isOn) { Prefs::Protected().SetBool(kCouponKey, isOn); }
 int PlayerDataManager::GetSalePrice() const { return Prefs::Plain().GetInt(kDiscountKey, kSmallDiscount); }
@@ -100,7 +108,9 @@ void PlayerDataManager::RewardCouponPoints(int count) {
 
 // ---- The piggy bank
 
-int PlayerDataManager::getPigCoin() const { return Prefs::Plain().GetInt(kPigKey); }
+int PlayerDataManager::getPigCoin() const {
+  return Bounded("preferences", kPigKey, Prefs::Plain().GetInt(kPigKey), {0, kPigCapacity});
+}
 
 void PlayerDataManager::SavePigCoin(int coin) {
   _pigCoin = std::min(SaturatingAdd(_pigCoin, coin), kPigCapacity);

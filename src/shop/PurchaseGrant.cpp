@@ -15,7 +15,7 @@ void PurchaseGrant::Apply() const {
 
   if (couponPoints > 0) {
     AppEventManager::Instance().SendAppEvenCouponBlock(couponPoints, player.lastPlayedLevel, player._salePoints,
-                                                       player._salePoints + couponPoints, "1. Purchase");
+                                                       SaturatingAdd(player._salePoints, couponPoints), "1. Purchase");
   }
   if (couponPoints > 0 || spendsCoupon) player.SaveAndUpdateShopSalePoint(couponPoints, spendsCoupon);
 

@@ -13,6 +13,7 @@
 #include "level/difficulty/DynamicDifficultyDirectorConfig.h"
 #include "net/ServerDataTable.h"
 #include "play/GameMain.h"
+#include "shop/PurchaseGrant.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
 #include "support/LobbyVerbs.h"
@@ -185,6 +186,15 @@ TEST_F(ReportsTest, NoKeyOrTokenReachesALogOrARecord) {
         "mediation.adNetworkData.sdkKey", "crossPromotion.key"}) {
     EXPECT_EQ(all.find(Settings::Text(secret)), std::string::npos) << secret;
   }
+}
+
+TEST_F(ReportsTest, ACouponGrantReportsTheBalanceWhereItStops) {
+  ReachLobby(game);
+  PlayerDataManager::Instance().SaveShopSalePoint(5);
+  PurchaseGrant{.couponPoints = INT_MAX}.Apply();
+  EXPECT_EQ(PlayerDataManager::Instance()._salePoints, INT_MAX);
+  EXPECT_THAT(LastReport("COUPON_POINT_EARN"),
+              HasSubstr("PLAYER_POINT_BALANCE_BEFORE_EVENT=5 PLAYER_POINT_BALANCE_AFTER_EVENT=2147483647"));
 }
 
 TEST_F(ReportsTest, RemoteValuesReachTheDirectorAndTheMoveSampling) {

@@ -165,6 +165,24 @@ TEST_F(DailyQuestTest, QuestsAndWaitsSurviveARestartButNotTheDay) {
   });
 }
 
+TEST_F(DailyQuestTest, AStoredListOutOfRangeIsHeldAndProgressStopsAtTheTop) {
+  EnterLobby(kPlainDay, 1);
+  Deal();
+  Quest(1).progress = -7;
+  Quest(2).rewardAmount = -5;
+  Quest(3).progress = INT_MAX;
+  quests->SaveDailyQuestData();
+  quests->LoadDailyQuestData();
+  EXPECT_EQ(Quest(1).progress, 0);
+  EXPECT_EQ(Quest(2).rewardAmount, 0);
+  EXPECT_TRUE(Logged("preferences: DailyQuestLists progress -7 is out of range; 0 is used"));
+  EXPECT_TRUE(Logged("preferences: DailyQuestLists rewardAmount -5 is out of range; 0 is used"));
+
+  quests->SetQuestProgressValue(DailyQuestType::WatchAdsRewardAds, 1);
+  EXPECT_EQ(Quest(3).progress, INT_MAX);
+  EXPECT_EQ(DailyQuestManager::GetQuestState(Quest(3)), QuestState::Finished);
+}
+
 TEST_F(DailyQuestTest, TheBearWalksToTheGiftWhileTheWindowStaysLocked) {
   EnterLobby(kPlainDay, 1, 0);
   Deal();

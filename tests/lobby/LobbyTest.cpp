@@ -372,6 +372,19 @@ TEST_F(LobbyTest, AgeGateWaitsForTheSecondRunAndAsksOnce) {
   });
 }
 
+TEST_F(LobbyTest, AStoredAgeOutOfRangeIsHeldAndAYearOutOfRangeCountsAsThisOne) {
+  Files::Write(Server().DataDir() / "age_gate.json", R"({"popup_on_android": 1})");
+  game.Prepare();
+  Prefs::Plain().SetInt("VGFP_Ages", INT_MAX);
+  Prefs::Plain().SetInt("VGFP_InputtedYear", INT_MIN);
+  ReachLobby(game);
+  game.Until([] { return !Scenes::FindObject("AgeGate"); }, "the age gate to pass");
+  EXPECT_EQ(Prefs::Plain().GetInt("VGFP_Ages"), 150);
+  EXPECT_TRUE(Logged("preferences: VGFP_Ages 2147483647 is out of range; 150 is used"));
+  EXPECT_TRUE(Logged(
+      fmt::format("preferences: VGFP_InputtedYear -2147483648 is out of range; {} is used", Clock::Now().Year())));
+}
+
 }  // namespace
 
 }  // namespace Fizzgrove

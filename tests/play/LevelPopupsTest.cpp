@@ -315,6 +315,17 @@ TEST_F(LevelPopupsTest, ContinueCostsNineCoinsOrAnAd) {
   EXPECT_EQ(Prefs::Plain().GetInt("move_reward_count"), 1);
 }
 
+TEST_F(LevelPopupsTest, TheCountOfContinuesByAdStopsAtTheTop) {
+  Play(3);
+  Prefs::Plain().SetInt("move_reward_count", INT_MAX);
+  RunOutOfMoves();
+  game.Press("MovesByAd");
+  WatchAd();
+  game.Wait(3);
+  EXPECT_EQ(GameMain::main->moveCount, 3);
+  EXPECT_EQ(Prefs::Plain().GetInt("move_reward_count"), INT_MAX);
+}
+
 // The sheet slides up for two seconds, its ad button passing through the place where the one that buys moves comes to
 // rest.
 TEST_F(LevelPopupsTest, TheOutOfMovesSheetTakesNoPressUntilItRests) {

@@ -114,7 +114,7 @@ void DailyQuestManager::SetQuestProgressValue(DailyQuestType questType, int amou
   const auto quest = std::ranges::find(_dailyQuestWrappers, questType, &DailyQuestWrapper::questType);
   if (quest == _dailyQuestWrappers.end()) return;
   const bool wasOpen = quest->progress < quest->questAmount;
-  quest->progress += amount;
+  quest->progress = SaturatingAdd(quest->progress, amount);
   const bool isOutranked = _alertDailyQuestWrapper && _alertDailyQuestWrapper->questType < questType;
   if (wasOpen && quest->progress >= quest->questAmount && !isOutranked) _alertDailyQuestWrapper = *quest;
   AnnounceAndSave();

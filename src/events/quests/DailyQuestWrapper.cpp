@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "net/WireRecord.h"
+
 namespace Fizzgrove {
 namespace {
 
@@ -39,6 +41,11 @@ void DailyQuestWrapper::Describe(JsonFields& field) {
   field("isRequestChange", isRequestChange)("changeLeftTime", changeTime);
   field("isCompleted", isCompleted)("progress", progress)("ChangeLeftTimeValue", secondsLeft);
   if (field.IsReading()) changeLeftTime = FromIsoText(changeTime).value_or(Clock::Now());
+}
+
+void DailyQuestWrapper::CheckBounds() {
+  rewardAmount = Bounded("preferences", "DailyQuestLists rewardAmount", rewardAmount, kAmountRange);
+  progress = Bounded("preferences", "DailyQuestLists progress", progress, {0, INT_MAX});
 }
 
 }  // namespace Fizzgrove

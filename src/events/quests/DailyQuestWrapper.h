@@ -25,6 +25,8 @@ struct DailyQuestWrapper {
   // Starts afresh as the quest of that row. Null changes nothing.
   void SetData(const DailyQuestServerData_QuestElement* row);
   void Describe(JsonFields& field);
+  // The list is read back from the preferences only.
+  void CheckBounds();
 };
 
 }  // namespace Fizzgrove

@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view kAgeKey = "VGFP_Ages";
 constexpr std::string_view kYearKey = "VGFP_InputtedYear";
+// Older than anyone has lived, and far from the top of an int once the years since the answer are added.
+constexpr int kMostAge = 150;
+// The years that a date can be written in; one outside them counts as the present year, as a missing one does.
+constexpr engine::Bounds<int> kYearRange{1, 9999};
 
 struct POPUP_SHOWN_STATUS {
   enum Order { kAsk = 1, kShutDown = 2, kAskAfterFirstRun = 3 };
@@ -53,10 +57,12 @@ void PopupQVGoogleFamiliesPolicy::Awake() {
 
 void PopupQVGoogleFamiliesPolicy::Start() {
   ObjView->SetActive(false);
-  age = Prefs::Plain().GetInt(kAgeKey);
+  age = engine::Bounded("preferences", kAgeKey, Prefs::Plain().GetInt(kAgeKey), {0, kMostAge});
   const bool answered = age != 0;
   const int year = Clock::Now().Year();
-  if (answered) age += std::max(0, year - Prefs::Plain().GetInt(kYearKey, year));
+  const int storedYear =
+      engine::BoundedOr("preferences", kYearKey, Prefs::Plain().GetInt(kYearKey, year), kYearRange, year);
+  if (answered) age += std::max(0, year - storedYear);
   StartRoutine(CheckServer(answered));
 }
 

@@ -104,7 +104,8 @@ void PopupGameOver::OnRewardCallback(bool isRewarded) {
   ++CurrentLevelCache::ADMoveCount;
   Continue(kMovesForAd);
   AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::Game_Continue);
-  Prefs::Plain().SetInt(kAdContinuesKey, Prefs::Plain().GetInt(kAdContinuesKey) + 1);
+  const int continues = Bounded("preferences", kAdContinuesKey, Prefs::Plain().GetInt(kAdContinuesKey), {0, INT_MAX});
+  Prefs::Plain().SetInt(kAdContinuesKey, SaturatingAdd(continues, 1));
 }
 
 void PopupGameOver::Continue(int moves) {
