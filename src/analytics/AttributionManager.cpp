@@ -8,16 +8,28 @@ namespace Fizzgrove {
 using platform::AttributionEnvironment;
 using platform::AttributionLogLevel;
 
+namespace {
+
+// The secret id is any 64-bit number; the largest double below 2^63 is the last that converts to one.
+constexpr engine::Bounds<double> kSecretIdRange{-0x1p63, 0x1p63 - 1024};
+// The four numbers of the secret fit in 32 bits.
+constexpr engine::Bounds<double> kSecretInfoRange{0, 4'294'967'295.0};
+
+// Like every secret, a part that is out of range stays out of the log.
+std::int64_t SecretPart(const std::string& name, engine::Bounds<double> range) {
+  const std::string path = "attribution.secret." + name;
+  const double value = Settings::Number(path);
+  if (range.Holds(value)) return static_cast<std::int64_t>(value);
+  engine::Log::Warning("settings: {} is out of range; 0 is used", path);
+  return 0;
+}
+
+}  // namespace
+
 AttributionData AttributionData::FromSettings() {
-  const auto secret = [](const std::string& name) {
-    return static_cast<std::int64_t>(Settings::Number("attribution.secret." + name));
-  };
-  return {BurstGameSettings::AttributionAppToken(),
-          secret("id"),
-          secret("info1"),
-          secret("info2"),
-          secret("info3"),
-          secret("info4")};
+  return {BurstGameSettings::AttributionAppToken(), SecretPart("id", kSecretIdRange),
+          SecretPart("info1", kSecretInfoRange),    SecretPart("info2", kSecretInfoRange),
+          SecretPart("info3", kSecretInfoRange),    SecretPart("info4", kSecretInfoRange)};
 }
 
 void AttributionManager::InitAttribution_Release(const AttributionData& data) {

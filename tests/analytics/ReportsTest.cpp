@@ -197,6 +197,25 @@ TEST_F(ReportsTest, ACouponGrantReportsTheBalanceWhereItStops) {
               HasSubstr("PLAYER_POINT_BALANCE_BEFORE_EVENT=5 PLAYER_POINT_BALANCE_AFTER_EVENT=2147483647"));
 }
 
+TEST_F(ReportsTest, SettingsOutOfRangeAreHeldAndASecretStaysOutOfTheLog) {
+  game.options.settings["attribution.secret.id"] = "1e300";
+  game.options.settings["attribution.secret.info2"] = "-1";
+  game.options.settings["attribution.secret.info3"] = "4294967295";
+  game.options.settings["simulation.utcOffsetHours"] = "99";
+  ReachLobby(game);
+  const AttributionData data = AttributionData::FromSettings();
+  EXPECT_EQ(data.SecretID, 0);
+  EXPECT_EQ(data.Info2, 0);
+  EXPECT_EQ(data.Info3, 4294967295);
+  EXPECT_TRUE(Logged("settings: attribution.secret.id is out of range; 0 is used"));
+  EXPECT_FALSE(Logged("1e+300"));
+  EXPECT_FALSE(Logged("-1 is out of range"));
+
+  const DateTime now = Clock::Now();
+  EXPECT_EQ((now - Clock::ToUtc(now)).TotalHours(), 14);
+  EXPECT_TRUE(Logged("settings: simulation.utcOffsetHours 99 is out of range; 14 is used"));
+}
+
 TEST_F(ReportsTest, RemoteValuesReachTheDirectorAndTheMoveSampling) {
   game.options.settings["remoteConfig.values"] = R"({"DDD_INCREMENT_STEP": 5, "DDD_ACTIVATION_AT": 0.5,
       "DDD_EXPERIMENT_GROUP": "B", "COLLECT_PLAY_DETAILS": true, "COLLECT_PLAY_DETAILS_RATE": 1})";

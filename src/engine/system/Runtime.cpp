@@ -74,7 +74,7 @@ void Runtime::Load(const Config& config) {
   Random::Seed(config.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
   if (state.simulated) {
     Clock::Set(*config.simulatedStart);
-    Clock::FixTimeZone(TimeSpan::FromHours(Settings::Number("simulation.utcOffsetHours")));
+    Clock::FixTimeZone(TimeSpan::FromHours(Settings::Number("simulation.utcOffsetHours", 0, {-14, 14})));
   }
   state.deviceId = state.simulated ? "0123456789abcdef0123456789abcdef" : LoadDeviceId(state.dataPath / "device-id");
   Prefs::Open(state.dataPath);
