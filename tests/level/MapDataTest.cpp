@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "level/EnableEpisode.h"
 #include "net/Packets.h"
 
@@ -46,6 +47,17 @@ TEST(MapDataTest, BuildsALevelFromTheRowsThatBelongToIt) {
   EXPECT_EQ(MapData(7).gid, 1) << "an unknown level keeps the defaults";
   EXPECT_EQ(MapData(46).CurrentMapBoardData()->dicGeneratorDropBlock.size(), 9u)
       << "a level without boards still plays";
+}
+
+TEST(MapDataTest, ABoardCountOutOfRangeAndABoardWithoutAPlaceAreNamedInTheLog) {
+  static std::string log;
+  engine::Log::AddListener([](engine::Severity, std::string_view line) { log.append(line).append("\n"); });
+  MapData::ReceiveServerGameData({LevelRow(2, 10, 1000)});
+  MapData::ReceiveServerMapData({BoardRow(2, 0, 20), BoardRow(2, 300, 30), BoardRow(2, 2, 22)});
+  EXPECT_EQ(Marks(MapData(2)), std::vector({22}));
+  EXPECT_EQ(log,
+            "game table: map_count 1000 is out of range; 256 is used\n"
+            "board table: mid 0 is out of range and the row is skipped; map data error : 2, 0\n");
 }
 
 // A board whose first cells, from the bottom left along the rows, hold these tokens, and random chips elsewhere.
