@@ -231,6 +231,10 @@ std::string Driver::DescribeScreen() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+  if (!Picture().SavePng(file)) throw DriveError("Cannot write " + file.string());
+}
+
+Bitmap Driver::Picture() {
   Start();
   DrawList list;
   if (window) {
@@ -238,8 +242,15 @@ void Driver::Shot(const std::filesystem::path& file) {
   } else {
     list.Fill();
   }
-  if (!(window ? window->Capture() : list.Rasterize()).SavePng(file)) throw DriveError("Cannot write " + file.string());
+  Bitmap picture = window ? window->Capture() : list.Rasterize();
   RequireNoErrors();
+  return picture;
+}
+
+void Driver::ResizeWindow(glm::ivec2 size) {
+  Start();
+  if (!window) throw DriveError("Only a game in a window can be resized");
+  window->Resize(size);
 }
 
 }  // namespace Fizzgrove

@@ -89,6 +89,10 @@ class Driver {
   // Whether a tap on the object's centre would reach it.
   bool CanReach(Ref<SceneObject> object);
   void Shot(const std::filesystem::path& file);
+  // What the window shows, margins included; without a window, the screen.
+  Bitmap Picture();
+  // Needs a window.
+  void ResizeWindow(glm::ivec2 size);
 
  private:
   static void RequireNoErrors();

@@ -94,6 +94,7 @@ const std::array kVerbs{
     Silent("back", [](Driver& game, const Arguments&) { game.Back(); }),
     Silent("away", [](Driver& game, const Arguments& arguments) { game.Away(NumberAt(arguments, 0)); }),
     Silent("shot", [](Driver& game, const Arguments& arguments) { game.Shot(Phrase(arguments)); }),
+    Silent("resize", [](Driver& game, const Arguments& arguments) { game.ResizeWindow(PointAt(arguments, 0)); }),
     Silent("show", ShowTemplate),
     Driver::Verb("screen", [](Driver& game, const Arguments&) { return game.DescribeScreen(); }),
     Driver::Verb("pref", Pref),

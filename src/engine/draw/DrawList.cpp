@@ -15,6 +15,7 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(ch
 void DrawList::Fill() {
   points_.clear();
   batches_.clear();
+  backdrop = nullptr;
   for (const SceneWalk::Item& item : SceneWalk::Renderers()) {
     view_ = item.view;
     local_ = item.view * item.object->World();

@@ -39,6 +39,9 @@ class DrawList {
   float Scale() const;
 
   float windowScale = 1;
+  // The picture that a window of another shape than the screen's spreads over its margins: the last one drawn of the
+  // images that are marked as their scene's backdrop, or none.
+  const Sprite* backdrop = nullptr;
 
  private:
   void Add(const Quad& quad, const Color& color, const Affine& toScreen);

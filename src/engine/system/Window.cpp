@@ -30,6 +30,8 @@ constexpr int kPausedWakeMilliseconds = 500;
 constexpr auto kLayerFormat = SDL_PIXELFORMAT_ARGB8888;
 // A frame that changes more than this share of the screen is drawn whole, without the kept picture.
 constexpr double kMostRedrawnShare = 0.5;
+// Of the backdrop's brightness in a window's margins, out of 255: the screen stands out against it.
+constexpr Uint8 kMarginShade = 170;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
@@ -58,6 +60,24 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 Vec2 ScreenPoint(int x, int y) { return {x, Screen::Height() - y}; }
+
+// The parts of a window of that size that the screen leaves, as the device fits the screen in: bands at the sides or
+// at the top and bottom, or none.
+std::vector<SDL_Rect> MarginsOf(glm::ivec2 window) {
+  const float wanted = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  const float real = static_cast<float>(window.x) / static_cast<float>(std::max(window.y, 1));
+  if (std::abs(wanted - real) < 0.0001f) return {};
+  const float scale = std::min(static_cast<float>(window.x) / static_cast<float>(Screen::Width()),
+                               static_cast<float>(window.y) / static_cast<float>(Screen::Height()));
+  if (wanted > real) {
+    const int shown = static_cast<int>(std::floor(static_cast<float>(Screen::Height()) * scale));
+    const int top = (window.y - shown) / 2;
+    return {{0, 0, window.x, top}, {0, top + shown, window.x, window.y - top - shown}};
+  }
+  const int shown = static_cast<int>(std::floor(static_cast<float>(Screen::Width()) * scale));
+  const int left = (window.x - shown) / 2;
+  return {{0, 0, left, window.y}, {left + shown, 0, window.x - left - shown, window.y}};
+}
 
 // The logical screen, made smaller if the desktop needs it, or scaled by the setting "screen.scale".
 glm::ivec2 FittingSize() {
@@ -237,6 +257,13 @@ void Window::HandleWindowEvent(int kind) {
   }
 }
 
+void Window::Resize(glm::ivec2 size) {
+  SDL_SetWindowSize(window_, size.x, size.y);
+  PumpEvents();
+  // Fits the screen in again, also where the window system sends no word of the change.
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+}
+
 void Window::FollowScreen() {
   if (std::exchange(shownSize_, Screen::Size()) == Screen::Size()) return;
   const glm::ivec2 size = FittingSize();
@@ -266,6 +293,11 @@ bool Window::Compose() {
     layerHolds_ = false;
     damage_.Forget();
   }
+  // No area of the screen reaches the margins: a new backdrop has them drawn anew with all the rest.
+  if (std::exchange(shownBackdrop_, list_.backdrop) != list_.backdrop && !MarginsOf(output).empty()) {
+    layerHolds_ = false;
+    damage_.Forget();
+  }
   const auto areas = damage_.Compare(list_, Screen::Size());
   if (areas.empty()) return false;
 
@@ -285,6 +317,7 @@ bool Window::Compose() {
     // Much changed: all is drawn anew, and the kept picture is taken again only once little changes.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    DrawMargins();
     DrawBatches(nullptr);
     showWhole_ = true;
     // What is drawn stays where it is copied from.
@@ -397,13 +430,44 @@ void Window::ShowUnchanged() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    DrawMargins();
     DrawBatches(nullptr);
     return;
   }
-  // Pixel for pixel, the black bands of a window of another shape included.
+  // Pixel for pixel, the margins of a window of another shape included.
   SDL_RenderSetLogicalSize(renderer_, 0, 0);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+}
+
+// The backdrop covers the whole window, centred, each band showing its part; the screen's pixels are left alone.
+void Window::DrawMargins() {
+  glm::ivec2 output{0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  const std::vector<SDL_Rect> margins = MarginsOf(output);
+  if (!list_.backdrop || margins.empty()) return;
+  const Sprite& picture = *list_.backdrop;
+  const Vec2 window(output), size = picture.Size() * std::max(window.x / picture.Size().x, window.y / picture.Size().y);
+  const Vec2 low = (window - size) / 2.0f, high = low + size;
+  // The copy that the screen draws it from: the margins need no pages of their own.
+  const TextureRegion& region = picture.Region(list_.windowScale);
+  const Vec2 top = region.uv.Min(), bottom = region.uv.Max();
+  constexpr SDL_Color kDimmed{kMarginShade, kMarginShade, kMarginShade, 255};
+  const std::array<SDL_Vertex, 4> corners{{{{low.x, low.y}, kDimmed, {top.x, top.y}},
+                                           {{high.x, low.y}, kDimmed, {bottom.x, top.y}},
+                                           {{high.x, high.y}, kDimmed, {bottom.x, bottom.y}},
+                                           {{low.x, high.y}, kDimmed, {top.x, bottom.y}}}};
+  constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
+  SDL_Texture* texture = region.texture->Native();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
+  for (const SDL_Rect& margin : margins) {
+    if (margin.w <= 0 || margin.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &margin);
+    SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTwoTriangles.data(), kTwoTriangles.size());
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
 }
 
@@ -423,7 +487,11 @@ Bitmap Window::Capture() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   Bitmap bitmap(width, height, {0, 0, 0, 255});
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+  // The whole window: with the screen fitted in, the device would read only the screen's part.
+  SDL_Renderer* device = renderer_;
+  SDL_RenderSetLogicalSize(device, 0, 0);
+  SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+  SDL_RenderSetLogicalSize(device, Screen::Width(), Screen::Height());
   return bitmap;
 }
 

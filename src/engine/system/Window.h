@@ -29,6 +29,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void SetIcon(std::string_view spriteName);
+  // As a player's dragging the window's edges does. The screen keeps its logical size, and fits into the window.
+  void Resize(glm::ivec2 size);
   // Runs frames at the target rate until the game quits, is closed, meets a fatal error or has run that long.
   void Run(double seconds = std::numeric_limits<double>::infinity());
 
@@ -53,6 +55,8 @@ class Window {
   void Submit(const DrawList::Batch& batch, std::size_t first, std::size_t count, const SDL_Rect* within);
   // Puts the last frame's picture on the window again.
   void ShowUnchanged();
+  // Fills the bands beside the screen, in a window of another shape, with the frame's backdrop.
+  void DrawMargins();
   // Copies window pixels into the kept picture; false when the device cannot.
   bool Keep(const SDL_Rect& pixels);
 
@@ -66,6 +70,7 @@ class Window {
   // into, for a device draws a texture's rows the other way up, which rounds some edges differently.
   SDL_Texture* layer_ = nullptr;
   glm::ivec2 layerSize_{0};
+  const Sprite* shownBackdrop_ = nullptr;
   bool layerHolds_ = false;
   Damage damage_;
   std::vector<SDL_Rect> reaches_;

@@ -98,6 +98,7 @@ void Image::Configure(const Properties& properties) {
   properties.Read("preserveAspect", preserveAspect);
   properties.Read("tiled", tiled);
   properties.Read("borderScale", borderScale);
+  properties.Read("backdrop", backdrop);
   const auto shown = properties.Get("uvRect", Insets{0, 0, 1, 1});
   uvRect = {shown.left, shown.top, shown.right, shown.bottom};
   plain_ = properties.Has("color") && !GetSprite();
@@ -108,6 +109,7 @@ void Image::Draw(DrawList& list) {
   const Sprite* sprite = GetSprite();
   const Rect area = sprite && preserveAspect ? Fitted(object()->LocalRect(), sprite->Size()) : object()->LocalRect();
   if ((!sprite && !plain_) || area.Empty() || !list.Sees(area)) return;
+  if (backdrop && sprite) list.backdrop = sprite;
 
   const bool sliced = sprite && sprite->Borders() != Insets();
   const Vec2 stretch = !sprite || sliced || tiled ? Vec2(1) : area.Size() / (sprite->Size() * uvRect.Size());

@@ -6,7 +6,8 @@ namespace engine {
 
 // <image>: a picture that fills its object's rectangle, keeping the sprite's borders unstretched. An element with no
 // size takes the sprite's; one with a colour and no sprite is a plain rectangle.
-// Attributes: fill, fillAmount, preserveAspect, tiled, uvRect, borderScale.
+// Attributes: fill, fillAmount, preserveAspect, tiled, uvRect, borderScale, and backdrop for the picture behind a
+// scene, which a window of another shape also shows in its margins.
 class Image : public PictureRenderer {
  public:
   // Where the filled part begins. The radial ones begin at the top.
@@ -20,6 +21,7 @@ class Image : public PictureRenderer {
   // The part of an endlessly repeated picture that is shown, in pictures, from the bottom left: a reel moves its y.
   Rect uvRect{0, 0, 1, 1};
   float borderScale = 1;
+  bool backdrop = false;
 
   void SetNativeSize();
 

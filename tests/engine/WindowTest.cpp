@@ -1,0 +1,90 @@
+// A window of another shape than the screen's: its margins show the scene's backdrop, while the screen itself is drawn
+// as it would be without them, in whole frames and in frames that redraw only what changed over the kept picture.
+
+#include <cstdlib>
+
+#include "engine/ui/Image.h"
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+class WindowTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    // A window that needs no display, drawn by the processor.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    game.options.window = true;
+    game.options.settings["screen.scale"] = "0.5";
+    EngineTest::SetUp();
+    Layouts::Define(R"(<canvas name='MarginCanvas'>
+      <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>
+      <image name='Mark' color='#f00' size='40' at='0 300'/></canvas>)");
+    canvas_ = Instantiate("MarginCanvas");
+    game.Step(2);
+  }
+
+  // The window's pixels in the rectangle from the top left.
+  static std::vector<Pixel> Part(const Bitmap& picture, int x, int y, int width, int height) {
+    std::vector<Pixel> part;
+    for (int row = y; row < y + height; ++row) {
+      for (int column = x; column < x + width; ++column) part.push_back(picture.At(column, row));
+    }
+    return part;
+  }
+  static int CountBlack(const std::vector<Pixel>& pixels) {
+    return static_cast<int>(std::ranges::count_if(pixels, [](const Pixel& p) { return p[0] + p[1] + p[2] < 30; }));
+  }
+
+  Ref<SceneObject> canvas_;
+};
+
+TEST_F(WindowTest, AWiderWindowShowsTheBackdropBesideTheScreenAndTheScreenAsBefore) {
+  const Bitmap fitting = game.Picture();
+  ASSERT_EQ(std::pair(fitting.width, fitting.height), std::pair(360, 640));
+  EXPECT_EQ(CountBlack(Part(fitting, 0, 0, 360, 640)), 0);
+
+  game.ResizeWindow({640, 640});
+  game.Step(2);
+  const Bitmap wide = game.Picture();
+  ASSERT_EQ(std::pair(wide.width, wide.height), std::pair(640, 640));
+  EXPECT_TRUE(Part(wide, 140, 0, 360, 640) == Part(fitting, 0, 0, 360, 640)) << "the screen, pixel for pixel";
+  const auto left = Part(wide, 0, 0, 140, 640), right = Part(wide, 500, 0, 140, 640);
+  EXPECT_EQ(CountBlack(left) + CountBlack(right), 0) << "no black bands";
+  EXPECT_FALSE(left == right) << "each band shows its own part of the picture";
+
+  // Two small changes: the first frame keeps the picture, the second redraws only the mark over it.
+  const Ref<Image> mark = canvas_->Require<Image>("Mark");
+  for (const Color colour : {Color{0, 0, 1, 1}, Color{0, 1, 0, 1}}) {
+    mark->SetColor(colour);
+    game.Step();
+  }
+  const Bitmap changed = game.Picture();
+  EXPECT_TRUE(Part(changed, 0, 0, 140, 640) == left);
+  EXPECT_TRUE(Part(changed, 500, 0, 140, 640) == right);
+  EXPECT_EQ(changed.At(320, 170), (Pixel{0, 255, 0, 255})) << "the mark, in the middle, 300 points above the centre";
+  EXPECT_TRUE(Part(changed, 140, 400, 360, 240) == Part(wide, 140, 400, 360, 240));
+
+  // A scene without a backdrop leaves the margins black.
+  canvas_->Require("Backdrop")->SetActive(false);
+  game.Step();
+  const Bitmap bare = game.Picture();
+  EXPECT_EQ(CountBlack(Part(bare, 0, 0, 140, 640)), 140 * 640);
+  EXPECT_EQ(CountBlack(Part(bare, 500, 0, 140, 640)), 140 * 640);
+}
+
+TEST_F(WindowTest, ATallerWindowShowsTheBackdropAboveAndBelowTheScreen) {
+  const Bitmap fitting = game.Picture();
+  game.ResizeWindow({360, 800});
+  game.Step(2);
+  const Bitmap tall = game.Picture();
+  ASSERT_EQ(std::pair(tall.width, tall.height), std::pair(360, 800));
+  EXPECT_TRUE(Part(tall, 0, 80, 360, 640) == Part(fitting, 0, 0, 360, 640));
+  EXPECT_EQ(CountBlack(Part(tall, 0, 0, 360, 80)) + CountBlack(Part(tall, 0, 720, 360, 80)), 0);
+}
+
+}  // namespace
+}  // namespace Fizzgrove
