@@ -472,9 +472,16 @@ void Window::DrawMargins() {
 }
 
 void Window::Present() {
-  if (!front_) return SDL_RenderPresent(renderer_);
   glm::ivec2 output{0};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  // A window that has just changed its size swaps once: the device's buffers take the new size only then, and a copy
+  // of the new size would reach past the old ones. The back buffer then holds nothing certain, so all is drawn again.
+  if (std::exchange(presentedSize_, output) != output && front_) {
+    layerHolds_ = showWhole_ = false;
+    parts_.clear();
+    return SDL_RenderPresent(renderer_);
+  }
+  if (!front_) return SDL_RenderPresent(renderer_);
   if (std::exchange(showWhole_, false)) {
     front_->Show({0, 0, output.x, output.y}, output.y);
   } else {

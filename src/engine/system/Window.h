@@ -71,6 +71,7 @@ class Window {
   SDL_Texture* layer_ = nullptr;
   glm::ivec2 layerSize_{0};
   const Sprite* shownBackdrop_ = nullptr;
+  glm::ivec2 presentedSize_{0};
   bool layerHolds_ = false;
   Damage damage_;
   std::vector<SDL_Rect> reaches_;
