@@ -482,7 +482,8 @@ void Window::Present() {
     return SDL_RenderPresent(renderer_);
   }
   if (!front_) return SDL_RenderPresent(renderer_);
-  if (std::exchange(showWhole_, false)) {
+  // With no part recorded, the picture was drawn by other means than Compose.
+  if (std::exchange(showWhole_, false) || parts_.empty()) {
     front_->Show({0, 0, output.x, output.y}, output.y);
   } else {
     for (const SDL_Rect& part : parts_) front_->Show(part, output.y);
