@@ -144,9 +144,11 @@ class MapData {
     return mode == GoalTarget::BringDown || mode == GoalTarget::CollectCracker;
   }
 
+  // Picks the picture of each goal from the goals and the boards as they are now.
+  void ChooseGoalPictures();
+
  private:
   void ReadHeader(PacketGameLevelData& row, bool isTrophyMode);
-  void ChooseGoalPictures();
   void ReadModeParameter(std::string_view item);
   void DropBoards();
   int GoalCount(std::string_view code) const;

@@ -251,6 +251,8 @@ void MapToolManager::InitTestGamePlay() {
   levelUnderTest_ = MapData::main;
   MapData::main = std::make_shared<MapData>(*levelUnderTest_);
   for (auto& board : MapData::main->listBoardData) board = std::make_shared<MapBoardData>(*board);
+  // The goals and the boards may have been edited since the level was read.
+  MapData::main->ChooseGoalPictures();
 }
 
 void MapToolManager::EndTestGamePlay() {

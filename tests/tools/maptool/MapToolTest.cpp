@@ -6,6 +6,7 @@
 #include "level/MapData.h"
 #include "net/Packets.h"
 #include "play/GameMain.h"
+#include "play/hud/InGameUICollectBlock.h"
 #include "support/BoardVerbs.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
@@ -205,6 +206,21 @@ TEST_F(MapToolPackTest, ShippedLevelsSurviveOpeningPlayingAndSaving) {
     EXPECT_EQ(Stored("load_game", gid) + Stored("load_map", gid), before);
   }
   EXPECT_FALSE(Logged("key is not contain"));
+}
+
+TEST_F(MapToolPackTest, ATestPlayShowsTheGoalsAsEdited) {
+  OpenEditor();
+  OpenLevel(6);  // its one goal, O2, shows the plain waffles that all its boards hold
+  Press("TabCollect Goal0/Choose GoalList/N1 Goal1/Choose GoalList/O2 Goal1/Auto");
+  game.Press("TopMenu/Play");
+  WaitForScene(SceneType::Game);
+  std::vector<std::string> shown;
+  for (const auto& goal : game.FindVisible("GoalPlate")->GetAllInChildren<InGameUICollectBlock>()) {
+    shown.push_back(goal->ImageTarget->GetSprite()->Name());
+  }
+  EXPECT_THAT(shown, ElementsAre("goals/N1", "goals/O2.1"));
+  GameMain::main->OnEventExit();
+  WaitForScene(SceneType::MapTool);
 }
 
 TEST_F(MapToolTest, ALostTestPlayComesBackToTheEditor) {
