@@ -89,6 +89,12 @@ refuses "already running" "$bin/fizzgrove" --data-dir "$work/data"
 window=$(xdotool search --name '^Fizzgrove$')
 xdotool windowsize "$window" 360 640
 eventually received get_user_notice
+# A window that grows past the size it opened at shows the game at its new size, and one that shrinks again too.
+xdotool windowsize "$window" 810 1440
+sleep 2
+kill -0 $game 2>/dev/null || fail "the game ended when its window grew"
+xdotool windowsize "$window" 360 640
+sleep 1
 
 [[ $quick == --quick ]] || play_first_level
 
