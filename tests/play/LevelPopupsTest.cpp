@@ -111,7 +111,9 @@ TEST_F(HudTest, EveryGoalShowsAPictureAndAStagedBlockTheStageThatTheBoardDraws) 
 
   for (const auto& [gid, header] : MapData::dicServerGameData) {
     for (const MapDataCollectBlock& goal : MapData(gid).collectBlocks) {
-      if (!goal.blockType.empty()) EXPECT_TRUE(GoalIconOf(goal)) << "level " << gid << ", goal " << goal.PictureCode();
+      if (!goal.blockType.empty()) {
+        EXPECT_TRUE(GoalIconOf(goal)) << "level " << gid << ", goal " << goal.PictureCode();
+      }
     }
   }
 }
