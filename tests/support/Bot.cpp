@@ -90,7 +90,7 @@ bool Bot::WaitForTurn() {
   for (float waited = 0; waited < Driver::kPatienceSeconds; waited += Driver::kStep) {
     if (!GameMain::main || GameMain::main->isGameResult) return false;
     quietFrames = IsWaitingForPlayer() ? quietFrames + 1 : 0;
-    if (quietFrames > kCascadeGapFrames && !GameMain::main->FindMoves().empty()) return true;
+    if (quietFrames > kCascadeGapFrames && !Moves().empty()) return true;
     CloseTutorial();
     driver_.Step();
   }
@@ -101,7 +101,7 @@ void Bot::PlayMove() {
   const MoveJudge judge;
   std::pair<BoardPosition, BoardPosition> best;
   float bestWorth = std::numeric_limits<float>::lowest();
-  for (const Move& move : GameMain::main->FindMoves()) {
+  for (const Move& move : Moves()) {
     const BoardPosition first(move.fromX, move.fromY), second(move.toX, move.toY);
     // Two specials go off in the cell that the one is dragged to.
     const bool reversed = !move.solution && judge.Worth(second, first) > judge.Worth(first, second);
@@ -138,6 +138,15 @@ Bot::Result Bot::Play() {
   driver_.Until([&] { return !game || game->outOfGame || (!won && PopupManager::Instance().CurrentPopup); },
                 "the level's result", kBonusPatienceSeconds);
   return won ? Result::Won : Result::Lost;
+}
+
+const std::vector<Move>& Bot::Moves() {
+  // The search swaps chips and back, which is much of a move's cost; the board is the same until the next frame.
+  if (movesFrame_ != Time::Frame()) {
+    moves_ = GameMain::main->FindMoves();
+    movesFrame_ = Time::Frame();
+  }
+  return moves_;
 }
 
 void Bot::Swipe(BoardPosition from, BoardPosition to) {

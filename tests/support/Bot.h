@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "level/BoardPosition.h"
+#include "play/Solution.h"
 #include "support/Driver.h"
 
 namespace Fizzgrove {
@@ -32,8 +35,12 @@ class Bot {
 
  private:
   void CloseTutorial();
+  // The moves on the board, searched again only once a frame has passed since the last search.
+  const std::vector<Move>& Moves();
 
   Driver& driver_;
+  std::vector<Move> moves_;
+  std::int64_t movesFrame_ = -1;
 };
 
 }  // namespace Fizzgrove
