@@ -20,10 +20,15 @@ bool IsAnyCellCutOff(const BoardManager& board) {
   return false;
 }
 
-bool IsFree(Ref<Slot> slot) { return slot && slot->LetsChipsFall() && !slot->GetChip(); }
+// Every cell asks these of its neighbours in every frame, so each looks its slot up only once.
+bool IsFree(const Slot* slot) { return slot && slot->LetsChipsFall() && !slot->GetChip(); }
+bool IsFree(Ref<Slot> slot) { return IsFree(slot.get()); }
 
 // A cell waits for the chips of its own column as long as any are coming.
-bool TakesSlidingChip(Ref<Slot> slot) { return IsFree(slot) && slot->GetShadow() && !slot->GetChipShadow(); }
+bool TakesSlidingChip(Ref<Slot> ref) {
+  const Slot* slot = ref.get();
+  return IsFree(slot) && slot->GetShadow() && !slot->GetChipShadow();
+}
 
 void HandOver(Ref<Chip> chip, Ref<Slot> receiver) {
   receiver->SetChip(chip);
