@@ -2,6 +2,9 @@
 // as it would be without them, in whole frames and in frames that redraw only what changed over the kept picture.
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
@@ -14,6 +17,11 @@ using Pixel = Bitmap::Pixel;
 class WindowTest : public EngineTest {
  protected:
   void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // The graphics library that the window loads keeps blocks from its own start-up, and it is unloaded, nameless,
+    // before leaks are counted.
+    const __lsan::ScopedDisabler startUp;
+#endif
     // A window that needs no display, drawn by the processor.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
