@@ -46,6 +46,15 @@ class LevelPopupsTest : public GameTest {
     game.Until([type] { return TopPopup() == type; }, "a popup");
   }
 
+  // The start banner of level 300 after a failed try, which offers moves for an ad, once it has slid in.
+  void OpenStartBannerWithItsAd() {
+    Play(3);
+    MapData::main->gid = Player().CurrentLevelNo = 300;
+    Player().lastLevelStreakFailCount = 1;
+    PopupManager::Instance().Open(PopupType::PopupGameMessageStart, {.enableBlocking = false});
+    game.Wait(2.2f);
+  }
+
   void OpenClearPopup(bool isBonus) {
     const auto popup = PopupManager::Instance().Open<PopupGameClear>(PopupType::PopupGameClearNew);
     popup->Init(isBonus);
@@ -200,11 +209,7 @@ TEST_F(HudTest, TreasuresLightInOrderAndTheScoreTargetStopsAtItsLastReward) {
 }
 
 TEST_F(LevelPopupsTest, BannerWaitsForItsAdAndKeepsTheMoves) {
-  Play(3);
-  MapData::main->gid = Player().CurrentLevelNo = 300;
-  Player().lastLevelStreakFailCount = 1;
-  PopupManager::Instance().Open(PopupType::PopupGameMessageStart, {.enableBlocking = false});
-  game.Wait(2.2f);
+  OpenStartBannerWithItsAd();
   game.Press("MovesByAd");
   game.Wait(1);
   game.Back();
@@ -217,11 +222,7 @@ TEST_F(LevelPopupsTest, BannerWaitsForItsAdAndKeepsTheMoves) {
 
 // A press on the button of a banner that is on its way out would start an ad whose moves came too late.
 TEST_F(LevelPopupsTest, ABannerThatIsLeavingTakesNoPress) {
-  Play(3);
-  MapData::main->gid = Player().CurrentLevelNo = 300;
-  Player().lastLevelStreakFailCount = 1;
-  PopupManager::Instance().Open(PopupType::PopupGameMessageStart, {.enableBlocking = false});
-  game.Wait(2.2f);
+  OpenStartBannerWithItsAd();
   const Ref<SceneObject> view = PopupManager::Instance().CurrentPopup->Find("MainView");
   game.Until([view] { return view->LocalPosition().y < 0; }, "the banner to leave");
   while (game.Sees("MovesByAd")) {
