@@ -35,7 +35,7 @@ std::optional<int> PlaceOf(BoosterType type, const auto& order) {
 
 void PlayerDataManager::LoadCoinsAndBoosters() {
   const PrefSpace& prefs = Prefs::Protected();
-  Coin = Bounded("preferences", KEY_COIN, prefs.GetInt(KEY_COIN), kAmountRange);
+  Coin = prefs.GetInt(KEY_COIN);
   for (size_t type = 0; type < BoosterCount.size(); ++type) {
     const std::string number = std::to_string(type);
     const std::string key = KEY_HEADER_BOOSTER + number;

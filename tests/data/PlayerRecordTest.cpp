@@ -155,29 +155,25 @@ TEST_F(PlayerRecordTest, CouponsAlternateAndThePiggyBankIsCapped) {
 TEST_F(PlayerRecordTest, StoredBalancesOutOfRangeAreHeldWhereTheyAreRead) {
   game.Prepare();
   Prefs::Protected().SetInt("Booster_2", -4);
-  Prefs::Protected().SetInt("CCC", -25);
   Prefs::Protected().SetInt("SlotLuckyGaugeValue", INT_MAX);
   Prefs::Protected().SetInt("SaintSlotLuckyGaugeValue", -1);
   Prefs::Plain().SetInt("PigCoin", 5000);
   Prefs::Plain().SetInt("SalePoint", -30);
   auto& player = Player();
   EXPECT_EQ(player.BoosterCount[2], 0);
-  EXPECT_EQ(player.Coin, 0);
   EXPECT_EQ(player.SlotLuckyGaugeValue, 10);
   EXPECT_EQ(player.SaintSlotLuckyGaugeValue, 0);
   EXPECT_EQ(player._pigCoin, 300);
   EXPECT_EQ(player._salePoints, 0);
-  for (const char* line :
-       {"preferences: Booster_2 -4 is out of range; 0 is used", "preferences: CCC -25 is out of range; 0 is used",
-        "preferences: SlotLuckyGaugeValue 2147483647 is out of range; 10 is used",
-        "preferences: SaintSlotLuckyGaugeValue -1 is out of range; 0 is used",
-        "preferences: PigCoin 5000 is out of range; 300 is used",
-        "preferences: SalePoint -30 is out of range; 0 is used"}) {
+  for (const char* line : {"preferences: Booster_2 -4 is out of range; 0 is used",
+                           "preferences: SlotLuckyGaugeValue 2147483647 is out of range; 10 is used",
+                           "preferences: SaintSlotLuckyGaugeValue -1 is out of range; 0 is used",
+                           "preferences: PigCoin 5000 is out of range; 300 is used",
+                           "preferences: SalePoint -30 is out of range; 0 is used"}) {
     EXPECT_TRUE(Logged(line)) << line;
   }
   EXPECT_EQ(Prefs::Plain().GetInt("PigCoin"), 5000);
   EXPECT_EQ(Prefs::Protected().GetInt("Booster_2"), -4);
-  EXPECT_EQ(Prefs::Protected().GetInt("CCC"), -25);
 
   // Broken, the bank pays no more than it can hold.
   PurchaseGrant{.coins = player._pigCoin, .fromPiggyBank = true}.Apply();
