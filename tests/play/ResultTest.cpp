@@ -41,6 +41,25 @@ TEST_F(ResultTest, AnAdEarnsThreeMoreMoves) {
   EXPECT_TRUE(bot.WaitForTurn());
 }
 
+// Read back from the preferences, a streak may stand at the top of its count; one more result keeps it there.
+TEST_F(ResultTest, AStreakAtTheTopOfItsCountStaysThere) {
+  RunGame([this] {
+    Define(OneMoveLevel("N6:9"));
+    bot.StartLevel(1);
+    Player().lastLevelStreakFailCount = INT_MAX;
+    ASSERT_EQ(bot.Play(), Bot::Result::Lost);
+    EXPECT_EQ(Player().lastLevelStreakFailCount, INT_MAX);
+    EXPECT_EQ(Prefs::Protected().GetInt("lastLevelStreakFailCount"), INT_MAX);
+
+    Define(OneMoveLevel("N1:3", 10));
+    bot.StartLevel(1);
+    Player().lastLevelStreakClearCount = INT_MAX;
+    ASSERT_EQ(bot.Play(), Bot::Result::Won);
+    EXPECT_EQ(Player().lastLevelStreakClearCount, INT_MAX);
+    EXPECT_EQ(Prefs::Protected().GetInt("lastLevelStreakClearCount"), INT_MAX);
+  });
+}
+
 TEST_F(ResultTest, LossesSurviveARestartAndEarnMovesAndBombs) {
   RunGame([this] {
     for (int loss = 1; loss <= 3; ++loss) {

@@ -73,7 +73,7 @@ void GameMain::ResultGameWin() {
   DoStartSweetFestival();
 
   if (IsFrontierLevel()) {
-    StoreStreaks(PlayerDataManager::Instance().lastLevelStreakClearCount + 1, 0);
+    StoreStreaks(SaturatingAdd(PlayerDataManager::Instance().lastLevelStreakClearCount, 1), 0);
     AttributionManager::AppEventLevelClearLog(MapData::main->gid);
   }
   gameEventManager_->Fire(LevelClearEvent{MapData::main->gid});
@@ -88,7 +88,7 @@ void GameMain::ResultGameLose(GameFailResultReason reason) {
   isPlaying = false;
   isGameResult = true;
   SendLevelEndLog(false);
-  if (IsFrontierLevel()) StoreStreaks(0, PlayerDataManager::Instance().lastLevelStreakFailCount + 1);
+  if (IsFrontierLevel()) StoreStreaks(0, SaturatingAdd(PlayerDataManager::Instance().lastLevelStreakFailCount, 1));
   StartRoutine(PopupFiveMoveMore(reason));
 
   const int gid = MapData::main->gid;
