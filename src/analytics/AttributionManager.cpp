@@ -12,8 +12,8 @@ namespace {
 
 // The secret id is any 64-bit number; the largest double below 2^63 is the last that converts to one.
 constexpr engine::Bounds<double> kSecretIdRange{-0x1p63, 0x1p63 - 1024};
-// The four numbers of the secret fit in 32 bits.
-constexpr engine::Bounds<double> kSecretInfoRange{0, 4'294'967'295.0};
+// The four numbers of the secret fit in 32 bits, written signed or not.
+constexpr engine::Bounds<double> kSecretInfoRange{-2'147'483'648.0, 4'294'967'295.0};
 
 // Like every secret, a part that is out of range stays out of the log.
 std::int64_t SecretPart(const std::string& name, engine::Bounds<double> range) {

@@ -26,8 +26,7 @@ int BoardCountOf(const PacketGameLevelData& level) {
 // Boards beyond the level's count are left-overs of an earlier version of it, and are dropped without a word.
 void PlaceBoardRow(MapData::BoardRows& rows, const PacketGameMapData& row, size_t indexInReply) {
   if (row.mid < 1) {
-    return engine::Log::Warning("board table: mid {} is out of range and the row is skipped; map data error : {}, {}",
-                                row.mid, row.gid, indexInReply);
+    return engine::Log::Warning("map data error : {}, {}", row.gid, indexInReply);
   }
   if (row.mid <= std::ssize(rows)) rows[row.mid - 1] = std::make_shared<PacketGameMapData>(row);
 }

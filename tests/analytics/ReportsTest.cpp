@@ -199,17 +199,19 @@ TEST_F(ReportsTest, ACouponGrantReportsTheBalanceWhereItStops) {
 
 TEST_F(ReportsTest, SettingsOutOfRangeAreHeldAndASecretStaysOutOfTheLog) {
   game.options.settings["attribution.secret.id"] = "1e300";
-  game.options.settings["attribution.secret.info2"] = "-1";
+  game.options.settings["attribution.secret.info2"] = "-2147483649";
   game.options.settings["attribution.secret.info3"] = "4294967295";
+  game.options.settings["attribution.secret.info4"] = "-1";
   game.options.settings["simulation.utcOffsetHours"] = "99";
   ReachLobby(game);
   const AttributionData data = AttributionData::FromSettings();
   EXPECT_EQ(data.SecretID, 0);
   EXPECT_EQ(data.Info2, 0);
   EXPECT_EQ(data.Info3, 4294967295);
+  EXPECT_EQ(data.Info4, -1) << "a secret number written signed";
   EXPECT_TRUE(Logged("settings: attribution.secret.id is out of range; 0 is used"));
   EXPECT_FALSE(Logged("1e+300"));
-  EXPECT_FALSE(Logged("-1 is out of range"));
+  EXPECT_FALSE(Logged("2147483649"));
 
   const DateTime now = Clock::Now();
   EXPECT_EQ((now - Clock::ToUtc(now)).TotalHours(), 14);

@@ -143,7 +143,7 @@ TEST_F(LevelTextTest, ShortAndEmptyFieldsKeepTheDefaults) {
   row.drop = "40=N1:N2:0:0:0:0:0,";
   row.drop_block_prob = "40,40";
   const MapBoardData board(row);
-  EXPECT_EQ(log, "level data: board_data 2 - block size is not 81\n");
+  EXPECT_EQ(log, "2 - block size is not 81\n");
   EXPECT_FALSE(board.GetSlot(0, 0));
   EXPECT_TRUE(board.GetSlot(8, 8));
   EXPECT_TRUE(board.dicGeneratorDropBlock.empty());

@@ -57,7 +57,7 @@ TEST(MapDataTest, ABoardCountOutOfRangeAndABoardWithoutAPlaceAreNamedInTheLog) {
   EXPECT_EQ(Marks(MapData(2)), std::vector({22}));
   EXPECT_EQ(log,
             "game table: map_count 1000 is out of range; 256 is used\n"
-            "board table: mid 0 is out of range and the row is skipped; map data error : 2, 0\n");
+            "map data error : 2, 0\n");
 }
 
 // A board whose first cells, from the bottom left along the rows, hold these tokens, and random chips elsewhere.

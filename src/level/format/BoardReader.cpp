@@ -40,7 +40,7 @@ void ReadRoad(MapBoardData& board, std::string_view field) {
 void ReadCells(MapBoardData& board, std::string_view field) {
   const auto tokens = PartsOf(field, ',');
   if (!tokens.empty() && tokens.size() != kAllCellsByRow.size()) {
-    engine::Log::Warning("level data: board_data {} - block size is not {}", tokens.size(), kAllCellsByRow.size());
+    engine::Log::Warning("{} - block size is not {}", tokens.size(), kAllCellsByRow.size());
   }
   for (size_t i = 0; i < std::min(tokens.size(), kAllCellsByRow.size()); ++i) {
     CellReader(board, kAllCellsByRow[i]).Read(tokens[i]);
