@@ -105,6 +105,28 @@ TEST_F(DamageTest, TheSameQuadsInAnotherOrderOrOverNewPixelsAreChangesToo) {
   }
 }
 
+TEST_F(DamageTest, ChangesSpreadOverTheScreenAreGatheredWithoutRedrawingMostOfIt) {
+  // Six columns and six rows of small squares, from near the top left to near the bottom right.
+  Layouts::Define(R"(<canvas name='DotsCanvas'><repeat var='y' count='6' from='-500' step='200'>
+      <repeat var='x' count='6' from='-300' step='120'><image name='Dot' color='#f00' size='10' at='{x} {y}'/>
+      </repeat></repeat></canvas>)");
+  const auto dots = Instantiate("DotsCanvas");
+  Changed();
+  for (const auto& dot : dots->GetAllInChildren<Image>()) dot->SetColor(Color::Hex(0x00ff00));
+  const auto changed = Changed();
+
+  EXPECT_LE(changed.size(), Damage::kMostAreas);
+  long long redrawn = 0;
+  for (const Area& area : changed) redrawn += static_cast<long long>(area.width) * area.height;
+  EXPECT_LT(redrawn, static_cast<long long>(Screen::Width()) * Screen::Height() / 2);
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      const Area dot{Screen::Width() / 2 - 305 + column * 120, Screen::Height() / 2 - 505 + row * 200, 10, 10};
+      EXPECT_TRUE(Covers(changed, dot)) << "the square in column " << column << ", row " << row << " from the top";
+    }
+  }
+}
+
 TEST_F(DamageTest, AForgottenPictureOrANewScreenSizeRedrawsEverything) {
   const std::vector<Area> whole{{0, 0, Screen::Width(), Screen::Height()}};
   damage_.Forget();

@@ -74,43 +74,52 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   return areas_;
 }
 
-// Runs of changed tiles in a row, each grown downwards while the next row has the same run.
+// Runs of changed blocks in a row, each grown downwards while the next row has the same run. A block is a square of
+// tiles, one at first; while that leaves too many areas, blocks of twice the side are tried, so that changes spread
+// over the screen cost a few more pixels each rather than one area around all of them.
 void Damage::Merge(glm::ivec2 screen) {
-  for (int row = 0; row < grid_.y; ++row) {
-    for (int column = 0; column < grid_.x;) {
-      const auto changed = [&](int at) {
-        const std::size_t tile = static_cast<std::size_t>(row) * grid_.x + at;
-        return tiles_[tile] != previous_[tile];
-      };
-      if (!changed(column)) {
-        ++column;
-        continue;
-      }
-      const int start = column;
-      while (column < grid_.x && changed(column)) ++column;
-      const Area run{start * kTile, row * kTile, std::min(column * kTile, screen.x) - start * kTile,
-                     std::min((row + 1) * kTile, screen.y) - row * kTile};
-      const auto above = std::ranges::find_if(areas_, [&](const Area& area) {
-        return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
-      });
-      if (above == areas_.end()) {
-        areas_.push_back(run);
-      } else {
-        above->height += run.height;
+  changed_.resize(tiles_.size());
+  for (std::size_t tile = 0; tile < tiles_.size(); ++tile) changed_[tile] = tiles_[tile] != previous_[tile];
+  glm::ivec2 blocks = grid_;
+  for (int side = 1;; side *= 2) {
+    areas_.clear();
+    const int extent = side * kTile;
+    for (int row = 0; row < blocks.y; ++row) {
+      for (int column = 0; column < blocks.x;) {
+        const auto changed = [&](int at) { return changed_[static_cast<std::size_t>(row) * blocks.x + at] != 0; };
+        if (!changed(column)) {
+          ++column;
+          continue;
+        }
+        const int start = column;
+        while (column < blocks.x && changed(column)) ++column;
+        const Area run{start * extent, row * extent, std::min(column * extent, screen.x) - start * extent,
+                       std::min((row + 1) * extent, screen.y) - row * extent};
+        const auto above = std::ranges::find_if(areas_, [&](const Area& area) {
+          return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
+        });
+        if (above == areas_.end()) {
+          areas_.push_back(run);
+        } else {
+          above->height += run.height;
+        }
       }
     }
+    if (areas_.size() <= kMostAreas || (blocks.x == 1 && blocks.y == 1)) return;
+    // Each block of the next size is changed where any of its four is; they are folded in place.
+    const glm::ivec2 halved = (blocks + 1) / 2;
+    for (int row = 0; row < halved.y; ++row) {
+      for (int column = 0; column < halved.x; ++column) {
+        bool any = false;
+        for (int y = row * 2; y < std::min(row * 2 + 2, blocks.y); ++y) {
+          for (int x = column * 2; x < std::min(column * 2 + 2, blocks.x); ++x)
+            any = any || changed_[static_cast<std::size_t>(y) * blocks.x + x] != 0;
+        }
+        changed_[static_cast<std::size_t>(row) * halved.x + column] = any ? 1 : 0;
+      }
+    }
+    blocks = halved;
   }
-  if (areas_.size() <= kMostAreas) return;
-  Area bounds = areas_.front();
-  for (const Area& area : areas_) {
-    const int right = std::max(bounds.x + bounds.width, area.x + area.width);
-    const int bottom = std::max(bounds.y + bounds.height, area.y + area.height);
-    bounds.x = std::min(bounds.x, area.x);
-    bounds.y = std::min(bounds.y, area.y);
-    bounds.width = right - bounds.x;
-    bounds.height = bottom - bounds.y;
-  }
-  areas_.assign(1, bounds);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Damage {
   };
 
   static constexpr int kTile = 20;
-  // Past this many areas, their bounds are drawn as one.
+  // Past this many areas, changes are gathered in larger squares of tiles until they fit.
   static constexpr std::size_t kMostAreas = 32;
 
   // Compares the list with the one compared last and answers the changed areas, in tiles; all of the screen the first
@@ -33,6 +33,7 @@ class Damage {
   void Merge(glm::ivec2 screen);
 
   std::vector<std::uint64_t> tiles_, previous_;
+  std::vector<std::uint8_t> changed_;
   std::vector<Area> areas_;
   glm::ivec2 grid_{0};
   bool forgotten_ = true;
