@@ -46,6 +46,20 @@ class Probe : public Behaviour {
     Note("resumed");
   }
 
+  Routine ThroughThePhases() {
+    co_await WaitEndOfFrame();
+    Note("at the end of a frame");
+    co_await WaitFixedStep();
+    Note("at a fixed step");
+    co_await NextFrame();
+    Note("in an update");
+  }
+
+  Routine AwaitPhases(Ref<Probe> other) {
+    co_await other->ThroughThePhases();
+    Note("resumed");
+  }
+
   std::string setting;
   Action<> lastWish;
 };
@@ -160,6 +174,21 @@ TEST_F(Lifetime, AwaitingAMethodOfADestroyedObjectResumesTheCaller) {
   Destroy(b->object());
   game.Step(2);
   EXPECT_THAT(trace, ElementsAre("B disable", "B destroy", "B let go", "A resumed"));
+}
+
+TEST_F(Lifetime, EachPhaseResumesItsRoutinesHoweverTheOthersWaitingThereLeftIt) {
+  const auto a = Started("A"), b = Started("B");
+  const RoutineHandle stopped = b->StartRoutine(b->ThroughThePhases());
+  stopped.Stop();
+  stopped.Stop();
+  a->StartRoutine(a->AwaitPhases(b));
+  Destroy(b->object());
+  RoutineHandle stopsItself;
+  stopsItself = a->StartRoutine(a->Do({a, [&stopsItself] { stopsItself.Stop(); }}));
+  a->StartRoutine(a->ThroughThePhases());
+  game.Step(4);
+  EXPECT_THAT(trace, ElementsAre("B disable", "B destroy", "A finished its step", "A resumed",
+                                 "A at the end of a frame", "A at a fixed step", "A in an update"));
 }
 
 TEST_F(Lifetime, KillingLevelRoutinesLeavesTheOthersAndWaitsFollowTheTimeScale) {

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,11 @@ struct Tasks {
   std::vector<std::unique_ptr<Scheduler::Task>> all;
   Scheduler::Task* running = nullptr;
   std::vector<Action<>> answers;
+  // The live tasks that wait for each phase, so that a phase which nobody waits for costs no walk through the tasks.
+  std::array<int, 3> waiting{};
 };
+
+int& WaitingFor(Scheduler::Phase phase) { return Forever<Tasks>().waiting[static_cast<std::size_t>(phase)]; }
 
 bool IsOrphan(Routine::Frame frame) { return frame.promise().isMethod && !detail::Resolve(frame.promise().self); }
 
@@ -27,7 +32,13 @@ bool IsOrphan(Routine::Frame frame) { return frame.promise().isMethod && !detail
 // A started routine, with the routines that it awaits stacked on it.
 class Scheduler::Task : public Object {
  public:
-  Task(Ref<Object> owner, Kind kind) : owner_(owner), kind_(kind) { ++owner->routineCount_; }
+  Task(Ref<Object> owner, Kind kind) : owner_(owner), kind_(kind) {
+    ++owner->routineCount_;
+    ++WaitingFor(PhaseOfWait());
+  }
+  ~Task() override {
+    if (IsAlive()) --WaitingFor(PhaseOfWait());
+  }
 
   bool Is(Kind kind) const { return kind_ == kind; }
   bool BelongsTo(const Object& owner) const { return owner_.handle() == owner.handle(); }
@@ -36,7 +47,7 @@ class Scheduler::Task : public Object {
   void Push(Routine::Frame frame) { stack_.push_back(frame); }
 
   void Await(const Wait& wait) {
-    wait_ = wait;
+    SetWait(wait);
     waiting_ = true;
     waitingSince_ = Time::Frame();
     wakeAt_ = (wait.kind == Wait::Kind::Seconds ? Time::Now() : Time::UnscaledNow()) + wait.seconds - kTimeSlack;
@@ -78,6 +89,7 @@ class Scheduler::Task : public Object {
 
   // A running task goes on to its next wait.
   void Stop() {
+    if (IsAlive()) --WaitingFor(PhaseOfWait());
     if (IsAlive() && owner_) --owner_->routineCount_;
     Retire();
     if (!running_) UnwindTo(0);
@@ -88,13 +100,20 @@ class Scheduler::Task : public Object {
     if (!owner_ || orphan == stack_.begin()) return Stop();
     if (orphan == stack_.end()) return;
     UnwindTo(orphan - stack_.begin());
-    wait_ = NextFrame();
+    SetWait(NextFrame());
   }
 
  private:
   Phase PhaseOfWait() const {
     if (wait_.kind == Wait::Kind::EndOfFrame) return Phase::EndOfFrame;
     return wait_.kind == Wait::Kind::FixedStep ? Phase::FixedStep : Phase::Update;
+  }
+
+  // A stopped task keeps its wait but no longer counts.
+  void SetWait(const Wait& wait) {
+    if (IsAlive()) --WaitingFor(PhaseOfWait());
+    wait_ = wait;
+    if (IsAlive()) ++WaitingFor(PhaseOfWait());
   }
 
   bool WaitIsOver() const {
@@ -148,6 +167,7 @@ RoutineHandle Scheduler::Start(Ref<Object> owner, Routine routine, Kind kind) {
 }
 
 void Scheduler::Step(Phase phase) {
+  if (WaitingFor(phase) == 0) return;
   ForEachTask([phase](Task& task) { task.Step(phase); });
 }
 
