@@ -52,16 +52,27 @@ void SlotGravity::Shading() {
   if (BoardManager::main) shadow = IsAnyCellCutOff(*BoardManager::main);
 }
 
+// Nearly every cell of a board at rest has a chip with nowhere to go, so that is asked first: all the questions are
+// free of effects, and the order of asking changes no answer.
 bool SlotGravity::GravityReaction() {
-  const Ref<Chip> chip = slot->GetChip();
-  if (!chip || !chip->canMove || chip->isCombineBomb || !slot->LetsChipsFall()) return false;
-  if (!GameMain::main || !GameMain::main->CanIGravity() || !chip->RestsOnHolder()) return false;
+  const Slot& here = *slot;
+  const SlotForChip* holder = here.slotForChip.get();
+  const Chip* chip = holder ? holder->chip.get() : nullptr;
+  if (!chip || !chip->canMove || chip->isCombineBomb || !here.LetsChipsFall()) return false;
+  const Ref<Slot> below = here.GetNearSlotDropDown();
+  const bool fallsStraight = IsFree(below);
+  const auto slides = [&here] {
+    return TakesSlidingChip(here.GetNearSlotDropDownLeft()) || TakesSlidingChip(here.GetNearSlotDropDownRight());
+  };
+  if (!fallsStraight && (here.DropLock || !slides())) return false;
+  const GameMain* game = GameMain::main.get();
+  if (!game || !game->CanIGravity() || !chip->RestsOnHolder()) return false;
 
-  if (const Ref<Slot> below = slot->GetNearSlotDropDown(); IsFree(below)) {
-    HandOver(chip, below);
+  if (fallsStraight) {
+    HandOver(holder->chip, below);
     return true;
   }
-  if (!slot->DropLock) Slide();
+  Slide();
   return false;
 }
 

@@ -22,6 +22,12 @@ void SceneObject::ComputeWorld() const {
 
 glm::dvec2 SceneObject::AnchorPoint() const {
   if (!parent_) return glm::dvec2(0);
+  // The common case, an object pinned to its parent's pivot, comes to zero below too: spare the arithmetic. Only finite
+  // numbers are sure to.
+  if (anchorMin_ == anchorMax_ && anchorMin_ == parent_->pivot_ &&
+      std::isfinite(anchorMin_.x + anchorMin_.y + pivot_.x + pivot_.y)) {
+    return glm::dvec2(0);
+  }
   const Vec2 fromPivot = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_ - parent_->pivot_;
   return fromPivot == Vec2(0) ? glm::dvec2(0) : glm::dvec2(fromPivot * parent_->Size());
 }

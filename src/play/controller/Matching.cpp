@@ -64,28 +64,33 @@ class ColorMap {
       const Slot* slot = board.slots[cell].get();
       if (const Chip* chip = slot ? slot->GetChip().get() : nullptr) colors_[IndexOf(cell)] = chip->id;
     }
+    // One pass marks every line of three and every box at once, rather than asking each cell about its neighbours.
+    for (const BoardPosition cell : kAllCells) {
+      const int here = IndexOf(cell), color = colors_[here];
+      if (color == Chip::kNoColor) continue;
+      for (const int step : {1, kStride}) {
+        if (colors_[here - step] == color && colors_[here + step] == color) Mark({here - step, here, here + step});
+      }
+      if (colors_[here + 1] == color && colors_[here + kStride] == color && colors_[here + kStride + 1] == color) {
+        Mark({here, here + 1, here + kStride, here + kStride + 1});
+      }
+    }
   }
 
   // Whether the cell lies in a line of three, or in a box, of its colour.
-  bool MayMatch(BoardPosition cell) const {
-    const int* const here = &colors_[IndexOf(cell)];
-    if (*here == Chip::kNoColor) return false;
-    const auto same = [here](int step) { return here[step] == *here; };
-    for (const int step : {1, -1, kStride, -kStride}) {
-      const int across = step == 1 || step == -1 ? kStride : 1;
-      if (!same(step)) continue;
-      if (same(2 * step) || same(-step)) return true;
-      if ((same(across) && same(across + step)) || (same(-across) && same(step - across))) return true;
-    }
-    return false;
-  }
+  bool MayMatch(BoardPosition cell) const { return mayMatch_[IndexOf(cell)]; }
 
  private:
   static constexpr int kMargin = 1;  // Of empty cells, which end every chain.
   static constexpr int kStride = kBoardSide + 2 * kMargin;
   static int IndexOf(BoardPosition cell) { return (cell.x + kMargin) * kStride + cell.y + kMargin; }
 
+  void Mark(std::initializer_list<int> indices) {
+    for (const int index : indices) mayMatch_[index] = true;
+  }
+
   std::array<int, kStride * kStride> colors_;
+  std::array<bool, kStride * kStride> mayMatch_{};
 };
 
 // Carries out one match: makes its special, if its shape earns one, and crushes the rest.
