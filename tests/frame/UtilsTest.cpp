@@ -24,10 +24,17 @@ TEST(Utils, SidesAndFigureSizes) {
 }
 
 TEST(Utils, NumbersAndTimesAsText) {
-  for (const auto& [number, text] : std::map<double, std::string>{
-           {0, "0"}, {999, "999"}, {999.6, "1,000"}, {-123456, "-123,456"}, {1200000, "1,200,000"}}) {
-    EXPECT_EQ(Utils::GetCurrencyNumberString(number), text);
-  }
+  // Both sides of the limit of the integer path, which must agree with the general one.
+  const std::map<double, std::string> amounts{{0, "0"},
+                                              {999, "999"},
+                                              {999.6, "1,000"},
+                                              {-123456, "-123,456"},
+                                              {1200000, "1,200,000"},
+                                              {-0.4, "0"},
+                                              {999999999999999872.0, "999,999,999,999,999,872"},
+                                              {1e18, "1,000,000,000,000,000,000"},
+                                              {-3e19, "-30,000,000,000,000,000,000"}};
+  for (const auto& [number, text] : amounts) EXPECT_EQ(Utils::GetCurrencyNumberString(number), text);
   for (const auto& [seconds, text] : std::map<int, std::string>{
            {59, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {90061, "1d:01:01:01"}, {-61, "-01:-01"}}) {
     EXPECT_EQ(Utils::GetTimeFormat(seconds), text);

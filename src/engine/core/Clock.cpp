@@ -21,6 +21,14 @@ chrono::year_month_day CalendarDay(std::int64_t ticks) {
   return chrono::sys_days(chrono::days(ticks / kTicksPerDay - kDaysBefore1970));
 }
 
+// As "{:0N}" writes it, without a format call for each field of each date written.
+std::string ZeroPadded(int value, std::size_t width) {
+  if (value < 0) return fmt::format("{:0{}}", value, width);
+  std::string digits = std::to_string(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
 chrono::year_month_day MakeDay(int year, int month, int day) { return chrono::year(year) / month / day; }
 
 std::optional<TimeSpan> ParseTimeOfDay(std::string_view text) {
@@ -105,8 +113,9 @@ std::string DateTime::Format(std::string_view pattern) const {
       {"yyyy", Year()}, {"yy", Year() % 100}, {"MM", Month()},  {"dd", Day()},
       {"HH", Hour()},   {"mm", Minute()},     {"ss", Second()}, {"fff", milliseconds}};
   std::string text(pattern);
-  for (const auto& [name, value] : fields)
-    text = Strings::Replace(text, name, fmt::format("{:0{}}", value, name.size()));
+  for (const auto& [name, value] : fields) {
+    if (text.find(name) != std::string::npos) text = Strings::Replace(text, name, ZeroPadded(value, name.size()));
+  }
   return text;
 }
 

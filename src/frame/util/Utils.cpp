@@ -43,7 +43,10 @@ int GetRescueGingerManSizeHeight(RescueGingerManSize size) { return CellsOf(size
 
 std::string GetCurrencyNumberString(double number) {
   const double whole = std::round(number);
-  std::string digits = fmt::format("{:.0f}", std::abs(whole));
+  // A score counts up through this in every frame: whole numbers that fit take the integer path, which is far cheaper.
+  constexpr double kExactLimit = 1e18;
+  std::string digits = std::abs(whole) < kExactLimit ? std::to_string(static_cast<std::int64_t>(std::abs(whole)))
+                                                     : fmt::format("{:.0f}", std::abs(whole));
   for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, 1, ',');
   return whole < 0 ? "-" + digits : digits;
 }
