@@ -191,6 +191,18 @@ TEST_F(Lifetime, EachPhaseResumesItsRoutinesHoweverTheOthersWaitingThereLeftIt) 
                                  "A at the end of a frame", "A at a fixed step", "A in an update"));
 }
 
+TEST_F(Lifetime, AwaitingAMethodResumesTheCallerHoweverLongAfterItsObjectIsDestroyed) {
+  const auto a = Started("A");
+  for (const int frames : {1, 2, 30}) {
+    const auto b = Started("B");
+    a->StartRoutine(a->Await(b, 5));
+    game.Step(frames);
+    Destroy(b->object());
+    game.Step(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("B disable", "B destroy", "B let go", "A resumed")) << frames;
+  }
+}
+
 TEST_F(Lifetime, KillingLevelRoutinesLeavesTheOthersAndWaitsFollowTheTimeScale) {
   const auto a = Started("A"), b = Started("B");
   LevelRoutines::Run(a, a->Sleep(0.5f));

@@ -25,6 +25,7 @@ struct SlotTable {
 }  // namespace
 
 detail::ObjectSlot* detail::objectSlots = &emptySlot;
+std::uint64_t detail::routineObjectsRetired = 0;
 
 void detail::ThrowEmptyRef(const std::type_info& type) {
   throw std::logic_error(fmt::format("Use of a {} that is missing or has been destroyed", TypeName(type)));
@@ -56,6 +57,7 @@ Object::~Object() { Retire(); }
 
 void Object::Retire() {
   if (!IsAlive()) return;
+  if (heldByRoutines_) ++detail::routineObjectsRetired;
   auto& table = Forever<SlotTable>();
   table.slots[handle_.index] = {nullptr, handle_.generation + 1};
   table.vacant.push_back(handle_.index);

@@ -25,6 +25,8 @@ struct ObjectSlot {
   std::uint32_t generation;
 };
 extern ObjectSlot* objectSlots;
+// How many objects that owned a routine, or whose method a routine ran, have been destroyed so far.
+extern std::uint64_t routineObjectsRetired;
 
 inline Object* Resolve(Handle handle) {
   const ObjectSlot& slot = objectSlots[handle.index];
@@ -63,6 +65,7 @@ class Object {
   friend class Scheduler;
   Handle handle_;
   int routineCount_ = 0;
+  bool heldByRoutines_ = false;  // Its end may leave a routine without its object.
 };
 
 // A weak handle: it reads as empty once its object is destroyed, and using it then throws. T may be only declared where

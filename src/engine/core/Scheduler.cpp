@@ -34,6 +34,7 @@ class Scheduler::Task : public Object {
  public:
   Task(Ref<Object> owner, Kind kind) : owner_(owner), kind_(kind) {
     ++owner->routineCount_;
+    owner->heldByRoutines_ = true;
     ++WaitingFor(PhaseOfWait());
   }
   ~Task() override {
@@ -44,7 +45,13 @@ class Scheduler::Task : public Object {
   bool BelongsTo(const Object& owner) const { return owner_.handle() == owner.handle(); }
   bool IsGone() const { return stack_.empty() && !running_; }
 
-  void Push(Routine::Frame frame) { stack_.push_back(frame); }
+  void Push(Routine::Frame frame) {
+    if (Object* self = frame.promise().isMethod ? detail::Resolve(frame.promise().self) : nullptr) {
+      self->heldByRoutines_ = true;
+    }
+    stack_.push_back(frame);
+    orphanFreeAt_ = kNeverLooked;
+  }
 
   void Await(const Wait& wait) {
     SetWait(wait);
@@ -95,12 +102,19 @@ class Scheduler::Task : public Object {
     if (!running_) UnwindTo(0);
   }
 
+  // Only the end of the owner, or of an object whose method is on the stack, makes an orphan: until one of those ends,
+  // the last look still holds.
   void DropOrphans() {
+    const std::uint64_t looked = detail::routineObjectsRetired;
+    if (orphanFreeAt_ == looked) return;
     const auto orphan = std::ranges::find_if(stack_, IsOrphan);
     if (!owner_ || orphan == stack_.begin()) return Stop();
-    if (orphan == stack_.end()) return;
-    UnwindTo(orphan - stack_.begin());
-    SetWait(NextFrame());
+    if (orphan != stack_.end()) {
+      UnwindTo(orphan - stack_.begin());
+      SetWait(NextFrame());
+    }
+    // What the unwinding destroyed is looked at again next time.
+    orphanFreeAt_ = looked;
   }
 
  private:
@@ -135,8 +149,11 @@ class Scheduler::Task : public Object {
     }
   }
 
+  static constexpr std::uint64_t kNeverLooked = ~std::uint64_t{0};
+
   Ref<Object> owner_;
   Kind kind_;
+  std::uint64_t orphanFreeAt_ = kNeverLooked;
   std::vector<Routine::Frame> stack_;
   Wait wait_;
   double wakeAt_ = 0;
