@@ -20,8 +20,12 @@ bool IsAnyCellCutOff(const BoardManager& board) {
   return false;
 }
 
-// Every cell asks these of its neighbours in every frame, so each looks its slot up only once.
-bool IsFree(const Slot* slot) { return slot && slot->LetsChipsFall() && !slot->GetChip(); }
+// Every cell asks these of its neighbours in every frame, so each looks its slot and its holder up only once.
+bool HoldsChip(const Slot& slot) {
+  const SlotForChip* holder = slot.slotForChip.get();
+  return holder && holder->chip;
+}
+bool IsFree(const Slot* slot) { return slot && slot->LetsChipsFall() && !HoldsChip(*slot); }
 bool IsFree(Ref<Slot> slot) { return IsFree(slot.get()); }
 
 // A cell waits for the chips of its own column as long as any are coming.

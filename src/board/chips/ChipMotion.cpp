@@ -14,7 +14,7 @@ constexpr float kLeastFallDistance = 0.1f;  // Anything shorter is put right wit
 constexpr float kFadeInDistance = 44;
 
 bool MayDrop() {
-  const Ref<GameMain> game = GameMain::main;
+  const GameMain* game = GameMain::main.get();
   return game && (game->isPlaying || game->isGameResult) && !game->doingStartCameraTween && game->CanIGravity();
 }
 

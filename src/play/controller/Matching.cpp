@@ -60,16 +60,21 @@ class ColorMap {
  public:
   explicit ColorMap(const BoardManager& board) {
     colors_.fill(Chip::kNoColor);
-    for (const BoardPosition cell : kAllCells) {
-      const Slot* slot = board.slots[cell].get();
-      if (const Chip* chip = slot ? slot->GetChip().get() : nullptr) colors_[IndexOf(cell)] = chip->id;
+    for (int x = 0; x < kBoardSide; ++x) {
+      for (int y = 0; y < kBoardSide; ++y) {
+        const Slot* slot = board.slots(x, y).get();
+        const SlotForChip* holder = slot ? slot->slotForChip.get() : nullptr;
+        if (const Chip* chip = holder ? holder->chip.get() : nullptr) colors_[IndexOf({x, y})] = chip->id;
+      }
     }
-    // One pass marks every line of three and every box at once, rather than asking each cell about its neighbours.
-    for (const BoardPosition cell : kAllCells) {
-      const int here = IndexOf(cell), color = colors_[here];
+    // One pass marks every line of three and every box at once, rather than asking each cell about its neighbours. It
+    // may start on the margin, whose cells are empty.
+    for (int here = IndexOf({0, 0}); here <= IndexOf({kBoardSide - 1, kBoardSide - 1}); ++here) {
+      const int color = colors_[here];
       if (color == Chip::kNoColor) continue;
-      for (const int step : {1, kStride}) {
-        if (colors_[here - step] == color && colors_[here + step] == color) Mark({here - step, here, here + step});
+      if (colors_[here - 1] == color && colors_[here + 1] == color) Mark({here - 1, here, here + 1});
+      if (colors_[here - kStride] == color && colors_[here + kStride] == color) {
+        Mark({here - kStride, here, here + kStride});
       }
       if (colors_[here + 1] == color && colors_[here + kStride] == color && colors_[here + kStride + 1] == color) {
         Mark({here, here + 1, here + kStride, here + kStride + 1});
