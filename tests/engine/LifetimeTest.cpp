@@ -6,6 +6,7 @@ namespace Fizzgrove {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 std::vector<std::string> trace;
@@ -264,6 +265,20 @@ TEST_F(Lifetime, ASequencePlaysItsPartsInTurnLoopsAndDiesWithItsOwner) {
   Destroy(object);
   game.Step();
   EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(Lifetime, ATrackBlendsEveryNumberOfItsProperty) {
+  Layouts::Define(R"(<object name="Tint"><image name="Face" size="10 10"/>
+    <clip name="Fade" default="true"><track target="Face" property="Color" keys="0: #ff0000ff; 1: #00ff8000"/>
+    <track target="Face" property="Scale" keys="0: 1 2; 1: 3 4"/></clip></object>)");
+  const auto face = Instantiate<Animator>("Tint")->Find("Face");
+  game.Wait(0.5f);
+  const Color color = face->Get<Image>()->GetColor();
+  EXPECT_THAT(
+      (std::array{color.r, color.g, color.b, color.a}),
+      ElementsAre(FloatNear(0.5f, 0.02f), FloatNear(0.5f, 0.02f), FloatNear(0.25f, 0.01f), FloatNear(0.5f, 0.02f)));
+  EXPECT_THAT((std::array{face->LocalScale().x, face->LocalScale().y}),
+              ElementsAre(FloatNear(2, 0.04f), FloatNear(3, 0.04f)));
 }
 
 TEST_F(Lifetime, ClipsFollowTriggersAndFlagsAndPutBackWhatTheyChanged) {

@@ -91,8 +91,16 @@ AnimatedValue AnimationTrack::At(float time) const {
   const Key& before = *(after - 1);
   if (after == keys.end() || property == Property::Sprite || property == Property::Active) return before.value;
   const float t = Evaluate(after->ease, (time - before.time) / (after->time - before.time));
+  // Only the numbers that Write reads, since most tracks turn, scale or move, and a board poses many in every frame.
+  std::size_t count = 1;
+  if (property == Property::Color) {
+    count = 4;
+  } else if (property == Property::Offset || property == Property::Position || property == Property::Scale ||
+             property == Property::Size) {
+    count = 2;
+  }
   AnimatedValue value;
-  for (std::size_t index = 0; index < value.numbers.size(); ++index) {
+  for (std::size_t index = 0; index < count; ++index) {
     value.numbers[index] = Lerp(before.value.numbers[index], after->value.numbers[index], t);
   }
   return value;
