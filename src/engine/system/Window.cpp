@@ -98,6 +98,29 @@ void KeepMemoryLean() {
 #endif
 }
 
+// Each copy onto the window costs about as much as copying this many more pixels in one.
+constexpr long long kPixelsOfACopy = 30000;
+
+// Parts that lie close are shown as one, where that copies fewer pixels than the copies that it saves would cost. What
+// lies between them is shown as it already is.
+void JoinClose(std::vector<SDL_Rect>& parts) {
+  const auto size = [](const SDL_Rect& rect) { return static_cast<long long>(rect.w) * rect.h; };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t first = 0; first < parts.size() && !joined; ++first) {
+      for (std::size_t second = first + 1; second < parts.size(); ++second) {
+        SDL_Rect both{};
+        SDL_UnionRect(&parts[first], &parts[second], &both);
+        if (size(both) > size(parts[first]) + size(parts[second]) + kPixelsOfACopy) continue;
+        parts[first] = both;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(second));
+        joined = true;
+        break;
+      }
+    }
+  }
+}
+
 // SDL falls back on drivers that show nothing, which is only right when asked for.
 bool HasDisplay() {
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return false;
@@ -486,6 +509,7 @@ void Window::Present() {
   if (std::exchange(showWhole_, false) || parts_.empty()) {
     front_->Show({0, 0, output.x, output.y}, output.y);
   } else {
+    JoinClose(parts_);
     for (const SDL_Rect& part : parts_) front_->Show(part, output.y);
   }
   parts_.clear();
