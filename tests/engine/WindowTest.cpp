@@ -94,5 +94,32 @@ TEST_F(WindowTest, ATallerWindowShowsTheBackdropAboveAndBelowTheScreen) {
   EXPECT_EQ(CountBlack(Part(tall, 0, 0, 360, 80)) + CountBlack(Part(tall, 0, 720, 360, 80)), 0);
 }
 
+// A mark that moves over the backdrop by fractions of a pixel, in a window of the screen's shape and in a wider one:
+// once the backdrop has stayed as it is for a while, the frames that redraw only the changed areas start them from a
+// kept copy of it, and they must come out as the frames drawn whole.
+TEST_F(WindowTest, FramesThatRedrawOnlyWhatChangedComeOutAsFramesDrawnWhole) {
+  const Ref<SceneObject> mark = canvas_->Require("Mark"), backdrop = canvas_->Require("Backdrop");
+  for (const glm::ivec2& window : {glm::ivec2(360, 640), glm::ivec2(640, 640)}) {
+    game.ResizeWindow(window);
+    game.Step(2);
+    for (int round = 0; round < 3; ++round) {
+      for (int frame = 0; frame < 40; ++frame) {
+        mark->SetPosition(mark->Position() + Vec2(7.3f, -3.1f));
+        if (mark->Position().x > 300) mark->SetPosition({-300, mark->Position().y + 61.7f});
+        game.Step();
+      }
+      const Bitmap partly = game.Picture();
+      // Hiding the backdrop and showing it again changes most of the screen twice, so the second frame is drawn whole.
+      backdrop->SetActive(false);
+      game.Step();
+      backdrop->SetActive(true);
+      game.Step();
+      const Bitmap whole = game.Picture();
+      ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
+      EXPECT_TRUE(partly.pixels == whole.pixels) << window.x << " x " << window.y << ", round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Fizzgrove

@@ -19,7 +19,7 @@ class Damage {
     bool operator==(const Area&) const = default;
   };
 
-  static constexpr int kTile = 20;
+  static constexpr int kTile = 10;
   // Past this many areas, changes are gathered in larger squares of tiles until they fit.
   static constexpr std::size_t kMostAreas = 32;
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -32,6 +33,8 @@ constexpr auto kLayerFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr double kMostRedrawnShare = 0.5;
 // Of the backdrop's brightness in a window's margins, out of 255: the screen stands out against it.
 constexpr Uint8 kMarginShade = 170;
+// Frames that a cover stays as it is before a copy of it is kept: one that changes all the time is not worth copying.
+constexpr int kSteadyCoverFrames = 30;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
@@ -77,6 +80,35 @@ std::vector<SDL_Rect> MarginsOf(glm::ivec2 window) {
   const int shown = static_cast<int>(std::floor(static_cast<float>(Screen::Width()) * scale));
   const int left = (window.x - shown) / 2;
   return {{0, 0, left, window.y}, {left + shown, 0, window.x - left - shown, window.y}};
+}
+
+// Where a window of that size starts to show the screen, in its pixels.
+glm::ivec2 ScreenOffset(glm::ivec2 window) {
+  const std::vector<SDL_Rect> margins = MarginsOf(window);
+  if (margins.empty()) return {0, 0};
+  return margins[0].w == window.x ? glm::ivec2(0, margins[0].h) : glm::ivec2(margins[0].w, 0);
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15 + (hash << 12) + (hash >> 4);
+  return hash * 0xbf58476d1ce4e5b9;
+}
+
+// Names what a quad makes of the screen's pixels in a window of that size.
+std::uint64_t CoverKey(const DrawList& list, std::size_t first, glm::ivec2 window) {
+  const auto batch = std::ranges::find_if(list.Batches(), [first](const DrawList::Batch& batch) {
+    return first >= batch.first && first < batch.first + batch.count;
+  });
+  std::uint64_t hash = Mixed(0x510e527fade682d1, reinterpret_cast<std::uintptr_t>(batch->texture));
+  hash = Mixed(hash, batch->texture ? batch->texture->Version() : 0);
+  hash = Mixed(hash, static_cast<std::uint64_t>(window.x) << 32 | static_cast<std::uint32_t>(window.y));
+  hash = Mixed(hash, std::bit_cast<std::uint32_t>(list.windowScale));
+  for (const DrawList::Point& point : list.Points().subspan(first, 4)) {
+    for (const float value : {point.position.x, point.position.y, point.uv.x, point.uv.y})
+      hash = Mixed(hash, std::bit_cast<std::uint32_t>(value));
+    hash = Mixed(hash, std::bit_cast<std::uint32_t>(point.color));
+  }
+  return hash == 0 ? 1 : hash;
 }
 
 // The logical screen, made smaller if the desktop needs it, or scaled by the setting "screen.scale".
@@ -170,6 +202,7 @@ Window::~Window() {
   Texture::SetDevice(nullptr);
   front_.reset();
   if (layer_) SDL_DestroyTexture(layer_);
+  if (cover_) SDL_DestroyTexture(cover_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -245,6 +278,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       damage_.Forget();
       layerHolds_ = false;
+      coverKey_ = 0;
       return;
     case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
@@ -308,6 +342,8 @@ bool Window::Compose() {
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   if (std::exchange(layerSize_, output) != output) {
     if (layer_) SDL_DestroyTexture(std::exchange(layer_, nullptr));
+    if (cover_) SDL_DestroyTexture(std::exchange(cover_, nullptr));
+    coverKey_ = 0;
     if (!front_) layer_ = SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STATIC, output.x, output.y);
     if (layer_) {
       SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
@@ -323,25 +359,38 @@ bool Window::Compose() {
   }
   const auto areas = damage_.Compare(list_, Screen::Size());
   if (areas.empty()) return false;
+  const std::size_t cover = FindCover();
+  const std::uint64_t coverKey = cover == SIZE_MAX ? 0 : CoverKey(list_, cover, output);
+  seenFrames_ = coverKey != 0 && std::exchange(seenKey_, coverKey) == coverKey ? seenFrames_ + 1 : 0;
+  // A cover that has stayed as it is gets its copy kept, in a frame that is drawn whole for it.
+  const bool keepCover = coverKey != 0 && coverKey != coverKey_ && seenFrames_ >= kSteadyCoverFrames;
 
-  // The device rounds a clip's edges to window pixels, so each area is redrawn with a margin.
-  const int margin = static_cast<int>(std::ceil(2 / std::max(list_.windowScale, 0.01f))) + 1;
+  // The device takes a clip's left and top edges to the window pixel at or before them and cuts its size down to whole
+  // pixels, which can leave its right and bottom edges up to two pixels short: those are taken further, so that every
+  // pixel whose centre lies in an area is redrawn, and no pixel whose centre lies beyond the slack with which quads are
+  // picked for it.
+  const int margin = static_cast<int>(std::ceil(1.5f / std::max(list_.windowScale, 0.01f)));
   const SDL_Rect screen{0, 0, Screen::Width(), Screen::Height()};
   reaches_.clear();
   long long reached = 0;
   for (const Damage::Area& area : areas) {
-    // Past the screen's edge too, where the rounding would otherwise leave the last column of pixels out.
-    const SDL_Rect reach{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+    const SDL_Rect reach{area.x, area.y, area.width + margin, area.height + margin};
     reaches_.push_back(reach);
     reached += static_cast<long long>(reach.w) * reach.h;
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (!layerHolds_ || reached > static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare) {
+  if (!layerHolds_ || keepCover || reached > static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare) {
     // Much changed: all is drawn anew, and the kept picture is taken again only once little changes.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     DrawMargins();
-    DrawBatches(nullptr);
+    if (keepCover) {
+      DrawBatches(nullptr, cover, cover + 4);
+      coverKey_ = KeepCover(output) ? coverKey : 0;
+      DrawBatches(nullptr, cover + 4);
+    } else {
+      DrawBatches(nullptr, cover == SIZE_MAX ? 0 : cover);
+    }
     showWhole_ = true;
     // What is drawn stays where it is copied from.
     if (front_) {
@@ -353,11 +402,19 @@ bool Window::Compose() {
     return true;
   }
   if (!front_) ShowUnchanged();
+  const bool fromCopy = coverKey != 0 && coverKey == coverKey_;
   for (const SDL_Rect& reach : reaches_) {
     SDL_RenderSetClipRect(renderer_, &reach);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &reach);
-    DrawBatches(&reach);
+    if (fromCopy) {
+      ShowCover(reach, output);
+      DrawBatches(&reach, cover + 4);
+    } else if (cover != SIZE_MAX) {
+      DrawBatches(&reach, cover);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &reach);
+      DrawBatches(&reach);
+    }
   }
   // Only those parts are shown; or the pixels are read back from the window, so that the kept picture is the very one
   // drawn.
@@ -388,26 +445,31 @@ bool Window::Keep(const SDL_Rect& pixels) {
   return read;
 }
 
-void Window::DrawBatches(const SDL_Rect* within) {
+void Window::DrawBatches(const SDL_Rect* within, std::size_t from, std::size_t to) {
   const auto points = list_.Points();
+  // A pixel that the device's clip takes in lies less than half a window pixel outside the area.
+  const float slack = std::max(1.0f, 0.5f / std::max(list_.windowScale, 0.01f));
   const auto reaches = [&](std::size_t first) {
     Vec2 low = points[first].position, high = low;
     for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
       low = glm::min(low, points[corner].position);
       high = glm::max(high, points[corner].position);
     }
-    return high.x + 1 >= static_cast<float>(within->x) && low.x - 1 <= static_cast<float>(within->x + within->w) &&
-           high.y + 1 >= static_cast<float>(within->y) && low.y - 1 <= static_cast<float>(within->y + within->h);
+    return high.x + slack >= static_cast<float>(within->x) &&
+           low.x - slack <= static_cast<float>(within->x + within->w) &&
+           high.y + slack >= static_cast<float>(within->y) &&
+           low.y - slack <= static_cast<float>(within->y + within->h);
   };
   for (const DrawList::Batch& batch : list_.Batches()) {
+    const std::size_t begin = std::max(batch.first, from), end = std::min(batch.first + batch.count, to);
+    if (begin >= end) continue;
     if (!within) {
-      Submit(batch, batch.first, batch.count, nullptr);
+      Submit(batch, begin, end - begin, nullptr);
       continue;
     }
     // Runs of quads that reach into the area, in their order; the others cannot change its pixels.
-    const std::size_t end = batch.first + batch.count;
-    std::size_t run = batch.first;
-    for (std::size_t quad = batch.first; quad + 4 <= end; quad += 4) {
+    std::size_t run = begin;
+    for (std::size_t quad = begin; quad + 4 <= end; quad += 4) {
       if (reaches(quad)) continue;
       if (quad > run) Submit(batch, run, quad - run, within);
       run = quad + 4;
@@ -444,6 +506,64 @@ void Window::Submit(const DrawList::Batch& batch, std::size_t first, std::size_t
   SDL_RenderGeometryRaw(renderer_, texture, &corner.position.x, kStride,
                         reinterpret_cast<const SDL_Color*>(corner.color.data()), kStride, &corner.uv.x, kStride,
                         static_cast<int>(count), indices_.data(), indexCount, sizeof(int));
+}
+
+std::size_t Window::FindCover() const {
+  const auto points = list_.Points();
+  const Vec2 screen = Screen::Size();
+  std::size_t found = SIZE_MAX;
+  for (const DrawList::Batch& batch : list_.Batches()) {
+    if (!batch.opaque || batch.clip.Size() != screen) continue;
+    for (std::size_t first = batch.first; first + 4 <= batch.first + batch.count; first += 4) {
+      const auto corners = points.subspan(first, 4);
+      Vec2 low = corners[0].position, high = low;
+      for (const DrawList::Point& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+      }
+      // A rectangle with its corners in turn, so that its two triangles fill it.
+      bool upright = true;
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 at = corners[corner].position, next = corners[(corner + 1) % 4].position;
+        upright &= (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y) &&
+                   ((at.x == next.x) != (at.y == next.y));
+      }
+      if (upright && low.x <= 0 && low.y <= 0 && high.x >= screen.x && high.y >= screen.y) found = first;
+    }
+  }
+  return found;
+}
+
+bool Window::KeepCover(glm::ivec2 output) {
+  if (!cover_) {
+    cover_ = SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STATIC, output.x, output.y);
+    if (!cover_) return false;
+    SDL_SetTextureBlendMode(cover_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(cover_, SDL_ScaleModeNearest);
+  }
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(output.x) * output.y);
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, kLayerFormat, pixels.data(), output.x * 4) == 0 &&
+                    SDL_UpdateTexture(cover_, nullptr, pixels.data(), output.x * 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+  return read;
+}
+
+void Window::ShowCover(const SDL_Rect& clip, glm::ivec2 output) {
+  const float scale = list_.windowScale;
+  const Vec2 offset(ScreenOffset(output));
+  // A part a little larger than the clip, which cuts it, each pixel from the same pixel of the copy. The corners lie a
+  // hundredth of a pixel past whole pixels, so that neither rounding nor truncating them moves the part.
+  const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(offset + Vec2(clip.x, clip.y) * scale)) - 2, 0);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::ceil(offset + Vec2(clip.x + clip.w, clip.y + clip.h) * scale)) + 2, output);
+  if (low.x >= high.x || low.y >= high.y) return;
+  const SDL_Rect part{low.x, low.y, high.x - low.x, high.y - low.y};
+  constexpr float kPast = 0.01f;
+  const SDL_FRect shown{(static_cast<float>(low.x) - offset.x + kPast) / scale,
+                        (static_cast<float>(low.y) - offset.y + kPast) / scale,
+                        (static_cast<float>(part.w) + kPast) / scale, (static_cast<float>(part.h) + kPast) / scale};
+  SDL_RenderCopyF(renderer_, cover_, &part, &shown);
 }
 
 void Window::ShowUnchanged() {

@@ -50,8 +50,16 @@ class Window {
   void FollowScreen();
   // Draws what changed since the last frame, over the kept picture, and answers whether anything did.
   bool Compose();
-  // Draws every batch, or with `within` only the quads that reach into that area, clipped to it.
-  void DrawBatches(const SDL_Rect* within);
+  // Draws the quads from the point `from` to the point `to`, or with `within` only those that reach into that area,
+  // clipped to it.
+  void DrawBatches(const SDL_Rect* within, std::size_t from = 0, std::size_t to = SIZE_MAX);
+  // The first point of the last quad that covers the whole screen without blending: what is drawn before it cannot be
+  // seen. SIZE_MAX when there is none.
+  std::size_t FindCover() const;
+  // Keeps the window's pixels as the copy of the cover.
+  bool KeepCover(glm::ivec2 output);
+  // Puts the kept copy of the cover on the window, inside the clip that is set.
+  void ShowCover(const SDL_Rect& clip, glm::ivec2 output);
   void Submit(const DrawList::Batch& batch, std::size_t first, std::size_t count, const SDL_Rect* within);
   // Puts the last frame's picture on the window again.
   void ShowUnchanged();
@@ -74,6 +82,12 @@ class Window {
   glm::ivec2 presentedSize_{0};
   bool layerHolds_ = false;
   Damage damage_;
+  // The cover, as drawn, in window pixels: an area that changes over it is drawn from this copy and what lies over the
+  // cover, without sampling and blending the cover's picture again. `coverKey_` names the quad that it shows, at this
+  // window's size; `seenKey_` the one of the last frame, shown for `seenFrames_` frames on end.
+  SDL_Texture* cover_ = nullptr;
+  std::uint64_t coverKey_ = 0, seenKey_ = 0;
+  int seenFrames_ = 0;
   std::vector<SDL_Rect> reaches_;
   std::vector<std::uint32_t> readBack_;
   // Where the device can, the window is shown by copying parts of what is drawn onto it, and what is drawn stays as the
