@@ -1,5 +1,7 @@
 // Layouts, widgets and drawing, through real input.
 
+#include <SDL.h>
+
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Texture.h"
 #include "support/GameTest.h"
@@ -211,6 +213,50 @@ TEST(Pictures, ShrinkingAveragesWhatEachPixelCoversWithoutDarkFringes) {
 
   EXPECT_EQ(stripes.Shrunk(9, 0).width, 5) << "never grows, and keeps one pixel at least";
   EXPECT_EQ(stripes.Shrunk(9, 0).height, 1);
+}
+
+TEST(Pictures, EveryKindOfDecodedSurfaceGivesThePixelsThatConvertingItGives) {
+  struct Kind {
+    const char* name;
+    Uint32 format;
+    bool keyed;
+  };
+  const Kind kinds[] = {{"rgba", SDL_PIXELFORMAT_RGBA32, false},        {"argb", SDL_PIXELFORMAT_ARGB8888, false},
+                        {"rgb", SDL_PIXELFORMAT_RGB24, false},          {"bgr", SDL_PIXELFORMAT_BGR24, false},
+                        {"rgb keyed", SDL_PIXELFORMAT_RGB24, true},     {"palette", SDL_PIXELFORMAT_INDEX8, false},
+                        {"palette keyed", SDL_PIXELFORMAT_INDEX8, true}};
+  for (const Kind& kind : kinds) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, kind.format);
+    ASSERT_TRUE(surface) << kind.name;
+    if (surface->format->palette) {
+      std::array<SDL_Color, 4> colours{{{200, 10, 30, 255}, {0, 90, 255, 255}, {7, 7, 7, 128}, {255, 255, 0, 255}}};
+      SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, colours.size());
+    }
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+      const int bytes = surface->w * surface->format->BytesPerPixel;
+      for (int x = 0; x < bytes; ++x)
+        row[x] = static_cast<std::uint8_t>(surface->format->palette ? (x + y) % 4 : 37 * x + 91 * y);
+    }
+    // The first pixel has the colour that a keyed surface takes as clear.
+    const Uint32 key = SDL_MapRGB(surface->format, 200, 10, 30);
+    const SDL_Rect first{0, 0, 1, 1};
+    SDL_FillRect(surface, &first, key);
+    if (kind.keyed) SDL_SetColorKey(surface, SDL_TRUE, key);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_TRUE(converted) << kind.name;
+    Bitmap expected(converted->w, converted->h);
+    for (int y = 0; y < converted->h; ++y) {
+      std::memcpy(&expected.At(0, y),
+                  static_cast<std::uint8_t*>(converted->pixels) + std::ptrdiff_t{y} * converted->pitch,
+                  std::size_t{4} * converted->w);
+    }
+    SDL_FreeSurface(converted);
+    const auto taken = Bitmap::Take(surface);
+    ASSERT_TRUE(taken) << kind.name;
+    EXPECT_EQ(taken->width, 5) << kind.name;
+    EXPECT_EQ(taken->pixels, expected.pixels) << kind.name;
+  }
 }
 
 TEST_F(Widgets, PicturesLoadAtTheSizeThatASmallerWindowShowsAndAgainWhenItGrows) {

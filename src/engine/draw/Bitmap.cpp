@@ -25,13 +25,22 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Take(SDL_Surface* surface) {
-  const Surface given(surface, SDL_FreeSurface);
-  if (!given || given->w > kMaxSide || given->h > kMaxSide) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
-  Bitmap bitmap(rgba->w, rgba->h);
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    bitmap.pixels.data(), rgba->w * 4);
+  Surface given(surface, SDL_FreeSurface);
+  if (!given || given->w > kMaxSide || given->h > kMaxSide || given->w == 0 || given->h == 0) return std::nullopt;
+  // A large picture is held twice at most, never three times: pixels without a palette or a transparent colour go
+  // straight into the bitmap; the others through a surface of the right format, which outlives the decoded one alone.
+  const SDL_PixelFormat& format = *given->format;
+  if (!SDL_ISPIXELFORMAT_INDEXED(format.format) && SDL_HasColorKey(given.get()) == SDL_FALSE) {
+    Bitmap bitmap(given->w, given->h);
+    if (SDL_ConvertPixels(given->w, given->h, format.format, given->pixels, given->pitch, SDL_PIXELFORMAT_RGBA32,
+                          bitmap.pixels.data(), given->w * 4) == 0)
+      return bitmap;
+  }
+  given.reset(SDL_ConvertSurfaceFormat(given.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!given) return std::nullopt;
+  Bitmap bitmap(given->w, given->h);
+  SDL_ConvertPixels(given->w, given->h, SDL_PIXELFORMAT_RGBA32, given->pixels, given->pitch, SDL_PIXELFORMAT_RGBA32,
+                    bitmap.pixels.data(), given->w * 4);
   return bitmap;
 }
 
