@@ -68,9 +68,20 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 Vec2 ScreenPoint(int x, int y) { return {x, Screen::Height() - y}; }
 
+// At most two bands, kept in place so that a frame that asks for them allocates nothing.
+struct Margins {
+  std::array<SDL_Rect, 2> bands{};
+  std::size_t count = 0;
+
+  [[nodiscard]] bool empty() const { return count == 0; }
+  [[nodiscard]] const SDL_Rect* begin() const { return bands.data(); }
+  [[nodiscard]] const SDL_Rect* end() const { return bands.data() + count; }
+  const SDL_Rect& operator[](std::size_t place) const { return bands.at(place); }
+};
+
 // The parts of a window of that size that the screen leaves, as the device fits the screen in: bands at the sides or
 // at the top and bottom, or none.
-std::vector<SDL_Rect> MarginsOf(glm::ivec2 window) {
+Margins MarginsOf(glm::ivec2 window) {
   const float wanted = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
   const float real = static_cast<float>(window.x) / static_cast<float>(std::max(window.y, 1));
   if (std::abs(wanted - real) < 0.0001f) return {};
@@ -79,16 +90,16 @@ std::vector<SDL_Rect> MarginsOf(glm::ivec2 window) {
   if (wanted > real) {
     const int shown = static_cast<int>(std::floor(static_cast<float>(Screen::Height()) * scale));
     const int top = (window.y - shown) / 2;
-    return {{0, 0, window.x, top}, {0, top + shown, window.x, window.y - top - shown}};
+    return {{{{0, 0, window.x, top}, {0, top + shown, window.x, window.y - top - shown}}}, 2};
   }
   const int shown = static_cast<int>(std::floor(static_cast<float>(Screen::Width()) * scale));
   const int left = (window.x - shown) / 2;
-  return {{0, 0, left, window.y}, {left + shown, 0, window.x - left - shown, window.y}};
+  return {{{{0, 0, left, window.y}, {left + shown, 0, window.x - left - shown, window.y}}}, 2};
 }
 
 // Where a window of that size starts to show the screen, in its pixels.
 glm::ivec2 ScreenOffset(glm::ivec2 window) {
-  const std::vector<SDL_Rect> margins = MarginsOf(window);
+  const Margins margins = MarginsOf(window);
   if (margins.empty()) return {0, 0};
   return margins[0].w == window.x ? glm::ivec2(0, margins[0].h) : glm::ivec2(margins[0].w, 0);
 }
@@ -605,7 +616,7 @@ void Window::ShowUnchanged() {
 void Window::DrawMargins() {
   glm::ivec2 output{0};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
-  const std::vector<SDL_Rect> margins = MarginsOf(output);
+  const Margins margins = MarginsOf(output);
   if (!list_.backdrop || margins.empty()) return;
   const Sprite& picture = *list_.backdrop;
   const Vec2 window(output), size = picture.Size() * std::max(window.x / picture.Size().x, window.y / picture.Size().y);
