@@ -259,30 +259,6 @@ TEST(Pictures, EveryKindOfDecodedSurfaceGivesThePixelsThatConvertingItGives) {
   }
 }
 
-TEST_F(Widgets, ALargePictureLeftUndrawnGivesItsPixelsBackAndLoadsTheSameAgain) {
-  game.Start();
-  const Sprite& shown = *Sprite::Find("lobby/home_day");
-  const Sprite& hidden = *Sprite::Find("ui/splash");
-  Sprite::ReleaseUnused();
-  const Bitmap before = hidden.Region().texture->Pixels();
-  const Texture* kept = shown.Region().texture;
-  const std::uint64_t keptVersion = kept->Version();
-  const std::uint64_t freed = Texture::Freed();
-  for (int frame = 0; frame < 10; ++frame) {
-    game.Step();
-    shown.Region();
-  }
-  Sprite::ReleaseUndrawn(20);
-  EXPECT_EQ(Texture::Freed(), freed) << "drawn ten frames ago, within the limit";
-  Sprite::ReleaseUndrawn(5);
-  EXPECT_EQ(Texture::Freed(), freed + 1) << "only the picture left undrawn goes";
-  EXPECT_EQ(shown.Region().texture, kept);
-  EXPECT_EQ(kept->Version(), keptVersion);
-  const Texture& again = *hidden.Region().texture;
-  EXPECT_EQ(again.Pixels().width, before.width);
-  EXPECT_EQ(again.Pixels().pixels, before.pixels);
-}
-
 TEST_F(Widgets, PicturesLoadAtTheSizeThatASmallerWindowShowsAndAgainWhenItGrows) {
   game.Start();
   const auto widthOf = [](const Sprite& sprite) {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/system/Application.h"
@@ -77,21 +76,12 @@ void Sprite::ReleaseUnused() {
   }
 }
 
-void Sprite::ReleaseUndrawn(std::int64_t frames) {
-  for (auto& [name, sprite] : Forever<Catalogue>().sprites) {
-    if (!sprite.ownTexture_ || Time::Frame() - sprite.drawnFrame_ <= frames) continue;
-    sprite.ownTexture_.reset();
-    sprite.levels_ = {};
-  }
-}
-
 void Sprite::SetShownScale(float scale) { shownScale = std::clamp(scale, 0.01f, 1.0f); }
 
 int Sprite::LevelFor(float scale) { return scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2; }
 
 const TextureRegion& Sprite::Region(float scale) const {
   const int level = LevelFor(scale);
-  drawnFrame_ = Time::Frame();
   // A large picture serves all levels from one texture, which is replaced before anything of this frame draws it.
   const bool shownLarger = (level == 0 || ownTexture_) && loadedScale_ * kRegrowth < shownScale;
   if (!levels_[level].texture || shownLarger) Load(level);

@@ -36,9 +36,6 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static std::shared_ptr<Sprite> Decode(std::string_view bytes);
   // Frees the pixels of every picture of assets/art; those still shown load again when they are next drawn.
   static void ReleaseUnused();
-  // Frees the pixels of the large pictures of assets/art that have not been drawn for that many frames, such as those
-  // of a closed popup or of a splash that has faded; they load again when they are next drawn.
-  static void ReleaseUndrawn(std::int64_t frames);
   // The window's size as a share of the logical screen's. Below 1, pictures load at the size that the window shows
   // them, and load again once the window has grown well past it.
   static void SetShownScale(float scale);
@@ -68,7 +65,6 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   Insets borders_;
   mutable std::array<TextureRegion, 3> levels_;
   mutable float loadedScale_ = 0;  // Of the full size, in the first of levels_.
-  mutable std::int64_t drawnFrame_ = 0;
   mutable std::unique_ptr<Texture> ownTexture_;
 };
 

@@ -16,7 +16,6 @@ constexpr int kShelfStep = 16;
 
 SDL_Renderer* graphicsDevice = nullptr;
 std::uint64_t lastTextureVersion = 0;
-std::uint64_t freedTextures = 0;
 
 // Pages are cut into shelves, each filled from the left with pictures of about one height.
 struct Atlas {
@@ -73,11 +72,8 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
 }
 
 Texture::~Texture() {
-  ++freedTextures;
   if (native_ && graphicsDevice) SDL_DestroyTexture(native_);
 }
-
-std::uint64_t Texture::Freed() { return freedTextures; }
 
 void Texture::Upload(int x, int y, int width, int height, const void* rgba) {
   const SDL_Rect area{x, y, width, height};

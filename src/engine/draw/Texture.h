@@ -32,8 +32,6 @@ class Texture {
   static bool Release(Pages pages);
 
   void Upload(int x, int y, int width, int height, const void* rgba);
-  // How many textures have been freed so far.
-  static std::uint64_t Freed();
 
   SDL_Texture* Native() const { return native_; }
   const Bitmap& Pixels() const { return pixels_; }

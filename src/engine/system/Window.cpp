@@ -35,10 +35,6 @@ constexpr double kMostRedrawnShare = 0.5;
 constexpr Uint8 kMarginShade = 170;
 // Frames that a cover stays as it is before a copy of it is kept: one that changes all the time is not worth copying.
 constexpr int kSteadyCoverFrames = 30;
-// A large picture that has not been drawn for this many frames gives its pixels back; the pictures are looked over
-// once in so many frames.
-constexpr std::int64_t kUndrawnFrames = 120;
-constexpr std::int64_t kSweepFrames = 30;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
@@ -136,19 +132,12 @@ glm::ivec2 FittingSize() {
   return glm::round(Screen::Size() * static_cast<float>(scale));
 }
 
-// Left to itself, the allocator keeps the megabytes of every decoded picture: blocks of a quarter of a megabyte and
-// more, most pictures at the window's size among them, are mapped on their own and go back as soon as they are freed.
+// Left to itself, the allocator keeps the megabytes of every decoded picture.
+// threads.
 void KeepMemoryLean() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);  // Or the heap would shrink and grow again in every frame.
-#endif
-}
-
-// Gives the free pages inside the heap back to the system, those between the blocks in use too.
-void TrimHeap() {
-#ifdef __GLIBC__
-  malloc_trim(0);
 #endif
 }
 
@@ -360,12 +349,6 @@ bool Window::Compose() {
   SDL_RenderGetScale(renderer_, &list_.windowScale, nullptr);
   Sprite::SetShownScale(list_.windowScale);
   list_.Fill();
-  if (Time::Frame() % kSweepFrames == 0) {
-    Sprite::ReleaseUndrawn(kUndrawnFrames);
-    // The pixels of pictures, of a scene left or of those undrawn, go back to the heap, whose pages the allocator
-    // would otherwise keep.
-    if (std::exchange(texturesFreed_, Texture::Freed()) != Texture::Freed()) TrimHeap();
-  }
   glm::ivec2 output{0};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   if (std::exchange(layerSize_, output) != output) {

@@ -97,8 +97,6 @@ class Window {
   bool showWhole_ = true;
   // The window lost or may have lost what it showed.
   bool mustPresent_ = true;
-  // Of Texture::Freed, when the heap was last looked at.
-  std::uint64_t texturesFreed_ = 0;
 };
 
 }  // namespace engine
