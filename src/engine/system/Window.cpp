@@ -133,7 +133,6 @@ glm::ivec2 FittingSize() {
 }
 
 // Left to itself, the allocator keeps the megabytes of every decoded picture.
-// threads.
 void KeepMemoryLean() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
