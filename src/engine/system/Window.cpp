@@ -413,6 +413,7 @@ bool Window::Compose() {
   }
   if (!front_) ShowUnchanged();
   const bool fromCopy = coverKey != 0 && coverKey == coverKey_;
+  MeasureQuads();
   for (const SDL_Rect& reach : reaches_) {
     SDL_RenderSetClipRect(renderer_, &reach);
     if (fromCopy) {
@@ -455,32 +456,51 @@ bool Window::Keep(const SDL_Rect& pixels) {
   return read;
 }
 
-void Window::DrawBatches(const SDL_Rect* within, std::size_t from, std::size_t to) {
+void Window::MeasureQuads() {
   const auto points = list_.Points();
+  quadBounds_.resize(points.size() / 4);
+  batchBounds_.resize(list_.Batches().size());
+  for (std::size_t place = 0; place < batchBounds_.size(); ++place) {
+    const DrawList::Batch& batch = list_.Batches()[place];
+    Bounds& all = batchBounds_[place];
+    all = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (std::size_t first = batch.first; first + 4 <= batch.first + batch.count; first += 4) {
+      Bounds& quad = quadBounds_[first / 4];
+      quad.low = quad.high = points[first].position;
+      for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
+        quad.low = glm::min(quad.low, points[corner].position);
+        quad.high = glm::max(quad.high, points[corner].position);
+      }
+      all.low = glm::min(all.low, quad.low);
+      all.high = glm::max(all.high, quad.high);
+    }
+  }
+}
+
+void Window::DrawBatches(const SDL_Rect* within, std::size_t from, std::size_t to) {
   // A pixel that the device's clip takes in lies less than half a window pixel outside the area.
   const float slack = std::max(1.0f, 0.5f / std::max(list_.windowScale, 0.01f));
-  const auto reaches = [&](std::size_t first) {
-    Vec2 low = points[first].position, high = low;
-    for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
-      low = glm::min(low, points[corner].position);
-      high = glm::max(high, points[corner].position);
-    }
-    return high.x + slack >= static_cast<float>(within->x) &&
-           low.x - slack <= static_cast<float>(within->x + within->w) &&
-           high.y + slack >= static_cast<float>(within->y) &&
-           low.y - slack <= static_cast<float>(within->y + within->h);
+  const auto reaches = [&](const Bounds& bounds) {
+    return bounds.high.x + slack >= static_cast<float>(within->x) &&
+           bounds.low.x - slack <= static_cast<float>(within->x + within->w) &&
+           bounds.high.y + slack >= static_cast<float>(within->y) &&
+           bounds.low.y - slack <= static_cast<float>(within->y + within->h);
   };
-  for (const DrawList::Batch& batch : list_.Batches()) {
+  const auto batches = list_.Batches();
+  for (std::size_t place = 0; place < batches.size(); ++place) {
+    const DrawList::Batch& batch = batches[place];
     const std::size_t begin = std::max(batch.first, from), end = std::min(batch.first + batch.count, to);
     if (begin >= end) continue;
     if (!within) {
       Submit(batch, begin, end - begin, nullptr);
       continue;
     }
+    // None of a batch's quads reaches into an area that the batch as a whole stays clear of.
+    if (!reaches(batchBounds_[place])) continue;
     // Runs of quads that reach into the area, in their order; the others cannot change its pixels.
     std::size_t run = begin;
     for (std::size_t quad = begin; quad + 4 <= end; quad += 4) {
-      if (reaches(quad)) continue;
+      if (reaches(quadBounds_[quad / 4])) continue;
       if (quad > run) Submit(batch, run, quad - run, within);
       run = quad + 4;
     }

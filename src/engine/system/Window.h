@@ -51,8 +51,10 @@ class Window {
   // Draws what changed since the last frame, over the kept picture, and answers whether anything did.
   bool Compose();
   // Draws the quads from the point `from` to the point `to`, or with `within` only those that reach into that area,
-  // clipped to it.
+  // clipped to it; with `within`, only after MeasureQuads in the same frame.
   void DrawBatches(const SDL_Rect* within, std::size_t from = 0, std::size_t to = SIZE_MAX);
+  // Finds where each quad of the list and each batch lies, once for all the areas that a frame draws.
+  void MeasureQuads();
   // The first point of the last quad that covers the whole screen without blending: what is drawn before it cannot be
   // seen. SIZE_MAX when there is none.
   std::size_t FindCover() const;
@@ -89,6 +91,11 @@ class Window {
   std::uint64_t coverKey_ = 0, seenKey_ = 0;
   int seenFrames_ = 0;
   std::vector<SDL_Rect> reaches_;
+  // From MeasureQuads: a rectangle around each quad, by its first point over 4, and around each batch's quads.
+  struct Bounds {
+    Vec2 low, high;
+  };
+  std::vector<Bounds> quadBounds_, batchBounds_;
   std::vector<std::uint32_t> readBack_;
   // Where the device can, the window is shown by copying parts of what is drawn onto it, and what is drawn stays as the
   // kept picture: then `layer_` is not needed, and a frame shows only `parts_`, in window pixels, or all of it.
