@@ -1,7 +1,5 @@
 #include "engine/io/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -10,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/io/Codec.h"
+#include "engine/io/Curl.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpPump.h"
 #include "engine/system/Settings.h"
@@ -24,18 +23,18 @@ constexpr float kLongestSeconds = 120;
 constexpr long kMaxRedirects = 5;
 
 CURLM* Multi() {
-  static CURLM* const multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+  static CURLM* const multi = Curl::Get().curl_multi_init();
   return multi;
 }
 
 // Empty when the address does not parse.
 std::string PartOf(std::string_view url, CURLUPart part) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(Curl::Get().curl_url(), Curl::Get().curl_url_cleanup);
   char* text = nullptr;
-  if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
-      curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
+  if (Curl::Get().curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+      Curl::Get().curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
     return {};
-  const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+  const std::unique_ptr<char, void (*)(void*)> owned(text, Curl::Get().curl_free);
   return Strings::Lower(text);
 }
 
@@ -62,17 +61,18 @@ struct HttpTransfer::State {
 
   bool HasEnded() const { return arriving.result != Result::InProgress; }
 
-  void Set(CURLoption option, auto value) const { curl_easy_setopt(curl, option, value); }
+  void Set(CURLoption option, auto value) const { Curl::Get().curl_easy_setopt(curl, option, value); }
 
   void Begin() {
+    // Before any parsing of the address, which would load the network library for nothing.
+    if (Settings::Flag("offline")) return End(Result::ConnectionError, "The network is not reachable");
     const bool loopback = Http::IsLoopback(request.url);
     const std::string scheme = PartOf(request.url, CURLUPART_SCHEME);
-    if (Settings::Flag("offline")) return End(Result::ConnectionError, "The network is not reachable");
     if (scheme != "https" && !(scheme == "http" && loopback) && !(scheme == "ftp" && request.allowFtp)) {
       return End(Result::ConnectionError, "The address is neither https nor on this machine");
     }
     Multi();
-    curl = curl_easy_init();
+    curl = Curl::Get().curl_easy_init();
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Ending a transfer does not wait for a name look-up that hangs.
@@ -91,24 +91,25 @@ struct HttpTransfer::State {
     } else {
       PrepareHttp();
     }
-    curl_multi_add_handle(Multi(), curl);
+    Curl::Get().curl_multi_add_handle(Multi(), curl);
   }
 
   void PrepareHttp() {
-    headers = curl_slist_append(headers, "Expect:");
+    headers = Curl::Get().curl_slist_append(headers, "Expect:");
     for (const auto& [name, value] : request.headers) {
       const std::string line = name + ": " + value;
-      if (line.find_first_of("\r\n") == std::string::npos) headers = curl_slist_append(headers, line.c_str());
+      if (line.find_first_of("\r\n") == std::string::npos)
+        headers = Curl::Get().curl_slist_append(headers, line.c_str());
     }
     Set(CURLOPT_HTTPHEADER, headers);
     if (request.method == "GET") return;
     if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (request.multipart) {
-      parts = curl_mime_init(curl);
+      parts = Curl::Get().curl_mime_init(curl);
       for (const auto& [name, value] : request.form) {
-        curl_mimepart* part = curl_mime_addpart(parts);
-        curl_mime_name(part, name.c_str());
-        curl_mime_data(part, value.data(), value.size());
+        curl_mimepart* part = Curl::Get().curl_mime_addpart(parts);
+        Curl::Get().curl_mime_name(part, name.c_str());
+        Curl::Get().curl_mime_data(part, value.data(), value.size());
       }
       return Set(CURLOPT_MIMEPOST, parts);
     }
@@ -120,7 +121,7 @@ struct HttpTransfer::State {
   void PrepareFtp() {
     if (!request.user.empty()) Set(CURLOPT_USERNAME, request.user.c_str());
     if (!request.user.empty()) Set(CURLOPT_PASSWORD, request.password.c_str());
-    for (const auto& command : request.ftpCommands) commands = curl_slist_append(commands, command.c_str());
+    for (const auto& command : request.ftpCommands) commands = Curl::Get().curl_slist_append(commands, command.c_str());
     Set(CURLOPT_QUOTE, commands);
     Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     if (request.method != "PUT") return;
@@ -155,10 +156,10 @@ struct HttpTransfer::State {
 
   void Finish(CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl::Get().curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     arriving.status = static_cast<int>(status);
     if (code == CURLE_WRITE_ERROR) return End(Result::DataProcessingError, "The reply is too large");
-    if (code != CURLE_OK) return End(Result::ConnectionError, curl_easy_strerror(code));
+    if (code != CURLE_OK) return End(Result::ConnectionError, Curl::Get().curl_easy_strerror(code));
     if (status >= 400) return End(Result::ProtocolError, fmt::format("HTTP {}", status));
     if (!request.downloadTo.empty() && !Files::Write(request.downloadTo, std::exchange(arriving.body, {}))) {
       return End(Result::DataProcessingError, "The download cannot be saved");
@@ -170,11 +171,11 @@ struct HttpTransfer::State {
     arriving.result = result;
     arriving.error = std::move(error);
     if (!curl) return;
-    curl_multi_remove_handle(Multi(), curl);
-    curl_easy_cleanup(std::exchange(curl, nullptr));
-    curl_slist_free_all(headers);
-    curl_slist_free_all(commands);
-    curl_mime_free(parts);
+    Curl::Get().curl_multi_remove_handle(Multi(), curl);
+    Curl::Get().curl_easy_cleanup(std::exchange(curl, nullptr));
+    Curl::Get().curl_slist_free_all(headers);
+    Curl::Get().curl_slist_free_all(commands);
+    Curl::Get().curl_mime_free(parts);
   }
 };
 
@@ -185,10 +186,10 @@ auto& Transfers() { return Forever<std::vector<std::shared_ptr<HttpTransfer::Sta
 void Perform() {
   if (std::ranges::all_of(Transfers(), &HttpTransfer::State::HasEnded)) return;
   int count = 0;
-  curl_multi_perform(Multi(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+  Curl::Get().curl_multi_perform(Multi(), &count);
+  while (const CURLMsg* message = Curl::Get().curl_multi_info_read(Multi(), &count)) {
     HttpTransfer::State* state = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
+    Curl::Get().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
     state->Finish(message->data.result);
   }
 }
@@ -197,7 +198,7 @@ void AwaitNewTransfers() {
   const auto giveUp = std::chrono::steady_clock::now() + kLockstepPatience;
   const auto isPending = [](const auto& state) { return !state->awaited && !state->HasEnded(); };
   while (std::ranges::any_of(Transfers(), isPending) && std::chrono::steady_clock::now() < giveUp) {
-    curl_multi_poll(Multi(), nullptr, 0, 20, nullptr);
+    Curl::Get().curl_multi_poll(Multi(), nullptr, 0, 20, nullptr);
     Perform();
   }
   for (const auto& state : Transfers()) state->awaited = true;
@@ -216,7 +217,7 @@ bool HttpTransfer::IsDone() const { return !state_ || state_->response.result !=
 float HttpTransfer::Progress() const {
   if (IsDone() || !state_->curl) return 1;
   curl_off_t expected = 0;
-  curl_easy_getinfo(state_->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+  Curl::Get().curl_easy_getinfo(state_->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
   return expected > 0 ? static_cast<float>(state_->arriving.body.size()) / static_cast<float>(expected) : 0;
 }
 
