@@ -1,5 +1,6 @@
 // Preferences, codecs, JSON, dates and HTTP.
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -165,6 +166,30 @@ TEST_F(Storage, EveryRequestEndsOnALaterFrameAndInOrder) {
   EXPECT_TRUE(hanging.Response().timedOut);
   EXPECT_FALSE(exists(dataDir.Path() / "download"));
   EXPECT_FALSE(Http::IsLoopback("http://127.0.0.1.example.com/") || Http::IsLoopback("http://127.0.0.1@example.com/"));
+}
+
+TEST_F(Storage, WithoutAUsableNetworkLibraryEveryRequestFailsAndTheGameGoesOn) {
+  // Loaded first, it stands for libcurl: the network library finds none of its functions.
+  ASSERT_NE(dlopen(FIZZGROVE_HOLLOW_CURL, RTLD_NOW | RTLD_LOCAL), nullptr) << dlerror();
+  const std::string url = Server().Url();
+  game.options.engineOnly = true;
+  game.Start();
+
+  std::vector<HttpResponse> responses;
+  const auto send = [&responses](HttpRequest request) {
+    Http::Send(std::move(request),
+               {kLasting, [&responses](const HttpResponse& response) { responses.push_back(response); }});
+  };
+  send(HttpRequest::Get(url));
+  send(HttpRequest::Post(url + "no_such_page", {{"a", "b"}}));
+  EXPECT_THAT(responses, testing::IsEmpty());
+  game.Wait(0.1f);
+  ASSERT_EQ(responses.size(), 2u);
+  for (const auto& response : responses) {
+    EXPECT_EQ(response.result, HttpResponse::Result::ConnectionError);
+    EXPECT_THAT(response.error, HasSubstr("libcurl"));
+  }
+  EXPECT_FALSE(Http::IsWebAddress(url) || Http::IsLoopback(url));
 }
 
 }  // namespace

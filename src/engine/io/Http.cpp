@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Forever.h"
@@ -27,14 +28,26 @@ CURLM* Multi() {
   return multi;
 }
 
-// Empty when the address does not parse.
+// Null, with the reason, when the network library cannot be loaded.
+const Curl* TryCurl(std::string* why = nullptr) {
+  try {
+    return &Curl::Get();
+  } catch (const std::runtime_error& error) {
+    if (why) *why = error.what();
+    return nullptr;
+  }
+}
+
+// Empty when the address does not parse, or when there is no network library to parse it.
 std::string PartOf(std::string_view url, CURLUPart part) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(Curl::Get().curl_url(), Curl::Get().curl_url_cleanup);
+  const Curl* const curl = TryCurl();
+  if (!curl) return {};
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl->curl_url(), curl->curl_url_cleanup);
   char* text = nullptr;
-  if (Curl::Get().curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
-      Curl::Get().curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
+  if (curl->curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+      curl->curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
     return {};
-  const std::unique_ptr<char, void (*)(void*)> owned(text, Curl::Get().curl_free);
+  const std::unique_ptr<char, void (*)(void*)> owned(text, curl->curl_free);
   return Strings::Lower(text);
 }
 
@@ -66,6 +79,8 @@ struct HttpTransfer::State {
   void Begin() {
     // Before any parsing of the address, which would load the network library for nothing.
     if (Settings::Flag("offline")) return End(Result::ConnectionError, "The network is not reachable");
+    // Without the library the request fails like any other that cannot connect, and the game goes on.
+    if (std::string why; !TryCurl(&why)) return End(Result::ConnectionError, why);
     const bool loopback = Http::IsLoopback(request.url);
     const std::string scheme = PartOf(request.url, CURLUPART_SCHEME);
     if (scheme != "https" && !(scheme == "http" && loopback) && !(scheme == "ftp" && request.allowFtp)) {
