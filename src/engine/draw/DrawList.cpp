@@ -34,13 +34,14 @@ float DrawList::Scale() const {
 void DrawList::Add(const Quad& quad, const Color& color, const Affine& toScreen) {
   const Color tint = tint_ * color;
   bool opaque = !additive_ && quad.texture && quad.texture->IsOpaque();
+  const Vec2 uvScale = quad.texture ? quad.texture->UvScale() : Vec2(1);
   for (const Vertex& corner : quad.corners) {
     const Vec2 position = toScreen(corner.position);
     const Color shade = corner.color * tint;
     opaque &= shade.a >= 1;
     points_.push_back({{position.x, Screen::Size().y - position.y},
                        {ToByte(shade.r), ToByte(shade.g), ToByte(shade.b), ToByte(shade.a)},
-                       corner.uv});
+                       corner.uv * uvScale});
   }
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
   if (!last || last->texture != quad.texture || last->additive != additive_ || last->opaque != opaque ||

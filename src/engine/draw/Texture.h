@@ -18,6 +18,10 @@ class Texture {
 
   Texture(int width, int height);
   explicit Texture(const Bitmap& bitmap);
+  // A page of that full size, a power of two, whose pixels on the device start small and grow by powers of two as it
+  // fills, where the device can give its pixels back; each picture keeps its place on it.
+  struct Growing {};
+  Texture(int width, int height, Growing);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -26,12 +30,17 @@ class Texture {
   // device both share pages that last, so that a screenshot comes out the same however the pages were filled.
   enum class Pages { Letters, Pictures };
 
-  // Puts a small picture on a page that it shares with others, so that they are drawn in one batch.
+  // Puts a small picture on a page that it shares with others, so that they are drawn in one batch. The region's
+  // coordinates are shares of the page's full size.
   static TextureRegion Pack(const Bitmap& bitmap, Pages pages = Pages::Letters);
   // Frees all pages of pictures, and answers whether it did. Whoever holds a region on them must then forget it.
   static bool Release(Pages pages);
 
   void Upload(int x, int y, int width, int height, const void* rgba);
+
+  // What a texture coordinate is multiplied by to reach the device's pixels: 1, but on a page that holds less than its
+  // full size so far, the full size over the size held, a power of two.
+  Vec2 UvScale() const { return uvScale_; }
 
   SDL_Texture* Native() const { return native_; }
   const Bitmap& Pixels() const { return pixels_; }
@@ -40,7 +49,12 @@ class Texture {
   std::uint64_t Version() const { return version_; }
 
  private:
+  // Makes the device hold at least the pixels up to that right and bottom edge, and keeps those it holds.
+  void Reach(int right, int bottom);
+
   SDL_Texture* native_ = nullptr;
+  glm::ivec2 size_, held_;
+  Vec2 uvScale_{1};
   std::uint64_t version_;
   Bitmap pixels_;
   bool opaque_ = false;

@@ -1,0 +1,76 @@
+// Pictures in a window drawn through OpenGL hold no more of the device's memory than they need, and come out the same:
+// a page of small pictures holds only as many pixels as its pictures reach and grows as more are put on it.
+
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/draw/Texture.h"
+#include "engine/ui/Image.h"
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+class PictureMemoryTest : public EngineTest {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
+    __lsan_disable();
+#endif
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    game.options.window = true;
+    game.options.settings["screen.scale"] = "0.5";
+    EngineTest::SetUp();
+  }
+
+  void TearDown() override {
+    EngineTest::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+
+  static std::vector<Pixel> Part(const Bitmap& picture, int x, int y, int width, int height) {
+    std::vector<Pixel> part;
+    for (int row = y; row < y + height; ++row) {
+      for (int column = x; column < x + width; ++column) part.push_back(picture.At(column, row));
+    }
+    return part;
+  }
+};
+
+TEST_F(PictureMemoryTest, APageGrowsAndKeepsThePicturesAlreadyOnIt) {
+  Layouts::Define(R"(<canvas name='PageCanvas'>
+      <image name='First' sprite='ui/fizz' at='-200 300'/>
+      <image name='Second' sprite='ui/round_pink' at='100 -200' active='false'/>
+      <image name='Third' sprite='ui/sparkle' at='200 300' active='false'/></canvas>)");
+  const Ref<SceneObject> canvas = Instantiate("PageCanvas");
+  game.Step(2);
+  const Sprite& first = *Sprite::Find("ui/fizz");
+  const Texture* page = first.Region().texture;
+  ASSERT_NE(page->Native(), nullptr) << "drawn through the device";
+  const Vec2 smallScale = page->UvScale();
+  const Bitmap before = game.Picture();
+  // The first picture's part of the window, 300 points left of the centre and 300 above, half size.
+  const auto firstPart = Part(before, 60, 120, 60, 60);
+
+  for (const char* more : {"Second", "Third"}) {
+    canvas->Require(more)->SetActive(true);
+    game.Step(2);
+  }
+  ASSERT_EQ(Sprite::Find("ui/round_pink")->Region().texture, page) << "on the same page";
+  EXPECT_GT(smallScale.x * smallScale.y, page->UvScale().x * page->UvScale().y) << "the page grew";
+  const Bitmap after = game.Picture();
+  EXPECT_TRUE(Part(after, 60, 120, 60, 60) == firstPart) << "the first picture, pixel for pixel";
+  EXPECT_FALSE(Part(after, 180, 380, 60, 60) == Part(before, 180, 380, 60, 60)) << "the second is drawn";
+}
+
+}  // namespace
+}  // namespace Fizzgrove
