@@ -1,5 +1,6 @@
 // Pictures in a window drawn through OpenGL hold no more of the device's memory than they need, and come out the same:
-// a page of small pictures holds only as many pixels as its pictures reach and grows as more are put on it.
+// a page of small pictures holds only as many pixels as its pictures reach and grows as more are put on it, and a large
+// picture shown once gives its pixels back when it is hidden.
 
 #include <cstdlib>
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,6 +71,25 @@ TEST_F(PictureMemoryTest, APageGrowsAndKeepsThePicturesAlreadyOnIt) {
   const Bitmap after = game.Picture();
   EXPECT_TRUE(Part(after, 60, 120, 60, 60) == firstPart) << "the first picture, pixel for pixel";
   EXPECT_FALSE(Part(after, 180, 380, 60, 60) == Part(before, 180, 380, 60, 60)) << "the second is drawn";
+}
+
+TEST_F(PictureMemoryTest, APictureShownOnceGivesItsPixelsBackWhenHiddenAndLoadsAgainWhenShown) {
+  Layouts::Define(R"(<canvas name='OnceCanvas'>
+      <image name='Once' sprite='ui/splash' stretch='0' once='true'/>
+      <image name='Kept' sprite='ui/rays' at='0 -300'/></canvas>)");
+  const Ref<SceneObject> canvas = Instantiate("OnceCanvas");
+  game.Step(2);
+  const Bitmap shown = game.Picture();
+  const Sprite &once = *Sprite::Find("ui/splash"), &kept = *Sprite::Find("ui/rays");
+  const std::uint64_t onceVersion = once.Region().texture->Version(), keptVersion = kept.Region().texture->Version();
+
+  for (const char* name : {"Once", "Kept"}) canvas->Require(name)->SetActive(false);
+  game.Step();
+  EXPECT_EQ(kept.Region().texture->Version(), keptVersion) << "a picture not marked once stays loaded";
+  for (const char* name : {"Once", "Kept"}) canvas->Require(name)->SetActive(true);
+  game.Step(2);
+  EXPECT_NE(once.Region().texture->Version(), onceVersion) << "loaded anew";
+  EXPECT_TRUE(game.Picture().pixels == shown.pixels) << "and drawn as before";
 }
 
 }  // namespace

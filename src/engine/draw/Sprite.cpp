@@ -76,6 +76,12 @@ void Sprite::ReleaseUnused() {
   }
 }
 
+void Sprite::Release() const {
+  if (name_.empty() || !ownTexture_) return;
+  ownTexture_.reset();
+  levels_ = {};
+}
+
 void Sprite::SetShownScale(float scale) { shownScale = std::clamp(scale, 0.01f, 1.0f); }
 
 int Sprite::LevelFor(float scale) { return scale >= 0.55f ? 0 : scale >= 0.27f ? 1 : 2; }

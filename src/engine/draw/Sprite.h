@@ -36,6 +36,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   static std::shared_ptr<Sprite> Decode(std::string_view bytes);
   // Frees the pixels of every picture of assets/art; those still shown load again when they are next drawn.
   static void ReleaseUnused();
+  // Frees the pixels of a picture of assets/art that has a texture of its own; it loads again when it is next drawn.
+  void Release() const;
   // The window's size as a share of the logical screen's. Below 1, pictures load at the size that the window shows
   // them, and load again once the window has grown well past it.
   static void SetShownScale(float scale);

@@ -99,10 +99,15 @@ void Image::Configure(const Properties& properties) {
   properties.Read("tiled", tiled);
   properties.Read("borderScale", borderScale);
   properties.Read("backdrop", backdrop);
+  properties.Read("once", once);
   const auto shown = properties.Get("uvRect", Insets{0, 0, 1, 1});
   uvRect = {shown.left, shown.top, shown.right, shown.bottom};
   plain_ = properties.Has("color") && !GetSprite();
   if (!properties.Has("size") && object()->AnchorMin() == object()->AnchorMax()) SetNativeSize();
+}
+
+void Image::OnDisable() {
+  if (once && GetSprite()) GetSprite()->Release();
 }
 
 void Image::Draw(DrawList& list) {

@@ -7,7 +7,8 @@ namespace engine {
 // <image>: a picture that fills its object's rectangle, keeping the sprite's borders unstretched. An element with no
 // size takes the sprite's; one with a colour and no sprite is a plain rectangle.
 // Attributes: fill, fillAmount, preserveAspect, tiled, uvRect, borderScale, and backdrop for the picture behind a
-// scene, which a window of another shape also shows in its margins.
+// scene, which a window of another shape also shows in its margins, and once for a large picture shown only once, whose
+// pixels are given back when the image is hidden.
 class Image : public PictureRenderer {
  public:
   // Where the filled part begins. The radial ones begin at the top.
@@ -22,11 +23,13 @@ class Image : public PictureRenderer {
   Rect uvRect{0, 0, 1, 1};
   float borderScale = 1;
   bool backdrop = false;
+  bool once = false;
 
   void SetNativeSize();
 
   void Configure(const Properties& properties) override;
   void Draw(DrawList& list) override;
+  void OnDisable() override;
 
  private:
   bool plain_ = false;
