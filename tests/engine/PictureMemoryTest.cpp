@@ -92,5 +92,17 @@ TEST_F(PictureMemoryTest, APictureShownOnceGivesItsPixelsBackWhenHiddenAndLoadsA
   EXPECT_TRUE(game.Picture().pixels == shown.pixels) << "and drawn as before";
 }
 
+TEST_F(PictureMemoryTest, PicturesFirstDrawnTogetherComeOutRightInTheirFirstFrame) {
+  Layouts::Define(R"(<canvas name='TogetherCanvas'>
+      <image name='First' sprite='ui/fizz' at='-200 300'/>
+      <image name='Second' sprite='ui/round_pink' at='100 -200'/>
+      <image name='Third' sprite='ui/sparkle' at='200 300'/></canvas>)");
+  Instantiate("TogetherCanvas");
+  // The first frame loads all three, and the page grows while it is drawn.
+  const Bitmap first = game.Picture();
+  const Bitmap again = game.Picture();
+  EXPECT_TRUE(first.pixels == again.pixels) << "the first frame as the next";
+}
+
 }  // namespace
 }  // namespace Fizzgrove

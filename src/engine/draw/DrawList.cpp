@@ -24,6 +24,13 @@ void DrawList::Fill() {
     additive_ = item.renderer->additive;
     Errors::Guard([&] { item.renderer->Draw(*this); });
   }
+  // A page that grew while the list was filled, for a picture first drawn in this frame, moves the coordinates of
+  // those put in before onto its new size.
+  for (const Batch& batch : batches_) {
+    if (!batch.texture || batch.texture->UvScale() == batch.uvScale) continue;
+    const Vec2 ratio = batch.texture->UvScale() / batch.uvScale;
+    for (Point& point : std::span(points_).subspan(batch.first, batch.count)) point.uv *= ratio;
+  }
 }
 
 float DrawList::Scale() const {
@@ -45,8 +52,8 @@ void DrawList::Add(const Quad& quad, const Color& color, const Affine& toScreen)
   }
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
   if (!last || last->texture != quad.texture || last->additive != additive_ || last->opaque != opaque ||
-      last->clip != clip_) {
-    batches_.push_back({quad.texture, additive_, opaque, clip_, points_.size() - quad.corners.size(), 0});
+      last->clip != clip_ || last->uvScale != uvScale) {
+    batches_.push_back({quad.texture, additive_, opaque, clip_, points_.size() - quad.corners.size(), 0, uvScale});
   }
   batches_.back().count += quad.corners.size();
 }

@@ -21,6 +21,7 @@ class DrawList {
     bool additive, opaque;
     Rect clip;  // From the bottom left.
     std::size_t first, count;
+    Vec2 uvScale{1};  // What its texture coordinates were multiplied by.
   };
 
   // Draws every scene anew.
