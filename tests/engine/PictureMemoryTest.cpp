@@ -23,10 +23,7 @@ class PictureMemoryTest : public EngineTest {
     // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
     __lsan_disable();
 #endif
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    game.options.window = true;
-    game.options.settings["screen.scale"] = "0.5";
+    UseOffscreenWindow("opengl");
     EngineTest::SetUp();
   }
 

@@ -23,10 +23,7 @@ class WindowTest : public EngineTest {
     const __lsan::ScopedDisabler startUp;
 #endif
     // A window that needs no display, drawn by the processor.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    game.options.window = true;
-    game.options.settings["screen.scale"] = "0.5";
+    UseOffscreenWindow("software");
     EngineTest::SetUp();
     Layouts::Define(R"(<canvas name='MarginCanvas'>
       <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <cstdlib>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +61,13 @@ bool GameTest::Logged(std::string_view part) const {
 void EngineTest::SetUp() {
   game.options.engineOnly = true;
   game.Start();
+}
+
+void EngineTest::UseOffscreenWindow(const char* renderer) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", renderer, 1);
+  game.options.window = true;
+  game.options.settings["screen.scale"] = "0.5";
 }
 
 }  // namespace Fizzgrove

@@ -48,6 +48,9 @@ class GameTest : public testing::Test {
 class EngineTest : public GameTest {
  protected:
   void SetUp() override;
+
+  // Before SetUp: a window that needs no display, drawn by the named renderer, showing the screen at half its size.
+  void UseOffscreenWindow(const char* renderer);
 };
 
 }  // namespace Fizzgrove

@@ -1,9 +1,6 @@
 #include "engine/io/Curl.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
+#include "engine/core/Libraries.h"
 
 namespace engine {
 namespace {
@@ -12,15 +9,9 @@ namespace {
 constexpr const char* kCurlLibrary = "libcurl.so.4";
 
 Curl LoadCurl() {
-  void* const library = dlopen(kCurlLibrary, RTLD_LAZY | RTLD_LOCAL);
-  if (!library) throw std::runtime_error(std::string("Cannot load ") + kCurlLibrary);
-  const auto find = [library](const char* name) {
-    void* const function = dlsym(library, name);
-    if (!function) throw std::runtime_error(std::string("libcurl has no function ") + name);
-    return function;
-  };
+  void* const libraries[] = {Libraries::Open(kCurlLibrary)};
   Curl curl;
-#define ENGINE_CURL_LOAD(name) curl.name = reinterpret_cast<decltype(curl.name)>(find(#name));
+#define ENGINE_CURL_LOAD(name) curl.name = reinterpret_cast<decltype(curl.name)>(Libraries::Find(libraries, #name, "libcurl"));
   ENGINE_CURL_FUNCTIONS(ENGINE_CURL_LOAD)
 #undef ENGINE_CURL_LOAD
   curl.curl_global_init(CURL_GLOBAL_DEFAULT);
