@@ -12,7 +12,8 @@ namespace Libraries {
 // Opens a shared library by its file name, or throws "Cannot load <file>".
 void* Open(const std::string& file);
 
-// The function of that name from the first of the libraries that has it, or a throw that names `owner` and the function.
+// The function of that name from the first of the libraries that has it, or a throw that names `owner` and the
+// function.
 void* Find(std::span<void* const> libraries, const char* name, std::string_view owner);
 
 }  // namespace Libraries

@@ -11,7 +11,8 @@ constexpr const char* kCurlLibrary = "libcurl.so.4";
 Curl LoadCurl() {
   void* const libraries[] = {Libraries::Open(kCurlLibrary)};
   Curl curl;
-#define ENGINE_CURL_LOAD(name) curl.name = reinterpret_cast<decltype(curl.name)>(Libraries::Find(libraries, #name, "libcurl"));
+#define ENGINE_CURL_LOAD(name) \
+  curl.name = reinterpret_cast<decltype(curl.name)>(Libraries::Find(libraries, #name, "libcurl"));
   ENGINE_CURL_FUNCTIONS(ENGINE_CURL_LOAD)
 #undef ENGINE_CURL_LOAD
   curl.curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -18,7 +18,8 @@ Ffmpeg Load() {
                              OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR),
                              OpenLibrary("swresample", LIBSWRESAMPLE_VERSION_MAJOR)};
   Ffmpeg ffmpeg;
-#define ENGINE_FFMPEG_LOAD(name) ffmpeg.name = reinterpret_cast<decltype(ffmpeg.name)>(Libraries::Find(libraries, #name, "FFmpeg"));
+#define ENGINE_FFMPEG_LOAD(name) \
+  ffmpeg.name = reinterpret_cast<decltype(ffmpeg.name)>(Libraries::Find(libraries, #name, "FFmpeg"));
   ENGINE_FFMPEG_FUNCTIONS(ENGINE_FFMPEG_LOAD)
 #undef ENGINE_FFMPEG_LOAD
   ffmpeg.av_log_set_level(AV_LOG_QUIET);
