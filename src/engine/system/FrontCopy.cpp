@@ -16,11 +16,14 @@ struct FrontCopy::Device {
   int (*queryContext)(void* display, void* context, int attribute, int* value) = nullptr;
   const char* (*extensions)(void* display, int screen) = nullptr;
   void (*copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+  void (*queryDrawable)(void* display, unsigned long drawable, int attribute, unsigned int* value) = nullptr;
 };
 
 namespace {
 
 constexpr int kScreenAttribute = 0x800C;  // GLX_SCREEN
+constexpr int kWidthAttribute = 0x801D;   // GLX_WIDTH
+constexpr int kHeightAttribute = 0x801E;  // GLX_HEIGHT
 
 template <typename Function>
 void Find(Function& function, const char* name) {
@@ -50,8 +53,9 @@ const FrontCopy::Device* DeviceFor(SDL_Renderer* renderer) {
   Find(device.queryContext, "glXQueryContext");
   Find(device.extensions, "glXQueryExtensionsString");
   Find(device.copyPart, "glXCopySubBufferMESA");
+  Find(device.queryDrawable, "glXQueryDrawable");
   if (!device.currentDisplay || !device.currentContext || !device.currentDrawable || !device.queryContext ||
-      !device.extensions || !device.copyPart)
+      !device.extensions || !device.copyPart || !device.queryDrawable)
     return nullptr;
   // A context made through EGL has no GLX context, and a server without the extension would end the program.
   void* const display = device.currentDisplay();
@@ -75,6 +79,14 @@ std::unique_ptr<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
 FrontCopy::FrontCopy(SDL_Renderer* renderer, const Device& device) : renderer_(renderer), device_(device) {}
 
 FrontCopy::~FrontCopy() = default;
+
+bool FrontCopy::Holds(int width, int height) const {
+  // Asked of the display itself: the window's size as the program knows it waits for the display's notice.
+  unsigned int held[2] = {0, 0};
+  device_.queryDrawable(device_.currentDisplay(), device_.currentDrawable(), kWidthAttribute, &held[0]);
+  device_.queryDrawable(device_.currentDisplay(), device_.currentDrawable(), kHeightAttribute, &held[1]);
+  return static_cast<int>(held[0]) == width && static_cast<int>(held[1]) == height;
+}
 
 void FrontCopy::Show(const SDL_Rect& pixels, int windowHeight) {
   if (pixels.w <= 0 || pixels.h <= 0) return;

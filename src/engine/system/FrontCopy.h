@@ -18,6 +18,9 @@ class FrontCopy {
   FrontCopy(const FrontCopy&) = delete;
   FrontCopy& operator=(const FrontCopy&) = delete;
 
+  // Whether the window on the display is still that many pixels wide and high.
+  bool Holds(int width, int height) const;
+
   // Shows that part, in window pixels from the top left, of a window that many pixels high.
   void Show(const SDL_Rect& pixels, int windowHeight);
 

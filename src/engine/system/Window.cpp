@@ -655,6 +655,14 @@ void Window::Present() {
     return SDL_RenderPresent(renderer_);
   }
   if (!front_) return SDL_RenderPresent(renderer_);
+  // The display may have resized the window while the frame was drawn, before its notice came. The device then turns
+  // a part's rows over by the new height, and a part of the old size reaches outside its picture, which the display
+  // refuses with an error that ends the program. So the frame is swapped in whole, as after a resize.
+  if (!front_->Holds(output.x, output.y)) {
+    layerHolds_ = showWhole_ = false;
+    parts_.clear();
+    return SDL_RenderPresent(renderer_);
+  }
   // With no part recorded, the picture was drawn by other means than Compose.
   if (std::exchange(showWhole_, false) || parts_.empty()) {
     front_->Show({0, 0, output.x, output.y}, output.y);
