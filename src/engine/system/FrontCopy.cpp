@@ -17,7 +17,6 @@ struct FrontCopy::Device {
   const char* (*extensions)(void* display, int screen) = nullptr;
   void (*copyPart)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
   void (*queryDrawable)(void* display, unsigned long drawable, int attribute, unsigned int* value) = nullptr;
-  void (*finish)() = nullptr;
 };
 
 namespace {
@@ -55,9 +54,8 @@ const FrontCopy::Device* DeviceFor(SDL_Renderer* renderer) {
   Find(device.extensions, "glXQueryExtensionsString");
   Find(device.copyPart, "glXCopySubBufferMESA");
   Find(device.queryDrawable, "glXQueryDrawable");
-  Find(device.finish, "glFinish");
   if (!device.currentDisplay || !device.currentContext || !device.currentDrawable || !device.queryContext ||
-      !device.extensions || !device.copyPart || !device.queryDrawable || !device.finish)
+      !device.extensions || !device.copyPart || !device.queryDrawable)
     return nullptr;
   // A context made through EGL has no GLX context, and a server without the extension would end the program.
   void* const display = device.currentDisplay();
@@ -83,9 +81,6 @@ FrontCopy::FrontCopy(SDL_Renderer* renderer, const Device& device) : renderer_(r
 FrontCopy::~FrontCopy() = default;
 
 bool FrontCopy::Holds(int width, int height) const {
-  // The frame is drawn to its end first, so that the copies follow the answer closely, in the renderer's context.
-  SDL_RenderFlush(renderer_);
-  device_.finish();
   // Asked of the display itself: the window's size as the program knows it waits for the display's notice.
   unsigned int held[2] = {0, 0};
   device_.queryDrawable(device_.currentDisplay(), device_.currentDrawable(), kWidthAttribute, &held[0]);
