@@ -135,6 +135,7 @@ TEST(Dates, CoverYearOneToTheEndAndRejectImpossibleDays) {
   const DateTime early = DateTime(987, 6, 5, 4, 3, 2).AddSeconds(0.007);
   EXPECT_EQ(early.Format("yyyy-MM-ddTHH:mm:ss.fff"), "0987-06-05T04:03:02.007");
   EXPECT_EQ(early.Format("dd/MM/yy at HH, fff ms, twice: ss ss"), "05/06/87 at 04, 007 ms, twice: 02 02");
+  EXPECT_EQ(early.Format("yyy yyyyyyy mmm ffff"), "87y 098787y 03m 007f");
   EXPECT_EQ(DateTime::Parse("2026-03-10T12:00:00Z")->UnixSeconds(), 1773144000);
   EXPECT_EQ(DateTime::Parse("03/10/2026 12:00"), DateTime(2026, 3, 10, 12));
   EXPECT_EQ(DateTime(2026, 3, 10).DayOfWeek(), 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -22,11 +23,15 @@ chrono::year_month_day CalendarDay(std::int64_t ticks) {
 }
 
 // As "{:0N}" writes it, without a format call for each field of each date written.
-std::string ZeroPadded(int value, std::size_t width) {
-  if (value < 0) return fmt::format("{:0{}}", value, width);
-  std::string digits = std::to_string(value);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  return digits;
+void AppendZeroPadded(std::string& text, int value, std::size_t width) {
+  if (value < 0) {
+    text += fmt::format("{:0{}}", value, width);
+    return;
+  }
+  std::array<char, 16> digits{};
+  const auto length = static_cast<std::size_t>(std::to_chars(digits.begin(), digits.end(), value).ptr - digits.begin());
+  if (length < width) text.append(width - length, '0');
+  text.append(digits.data(), length);
 }
 
 chrono::year_month_day MakeDay(int year, int month, int day) { return chrono::year(year) / month / day; }
@@ -107,14 +112,34 @@ int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days()
 int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7); }
 TimeSpan DateTime::TimeOfDay() const { return TimeSpan::FromTicks(ticks_ % kTicksPerDay); }
 
+// One pass from the left, the longer year first: the same as replacing each field everywhere in turn, since every
+// field is letters and what replaces it is digits. A day's quests write their change times at every save.
 std::string DateTime::Format(std::string_view pattern) const {
-  const auto milliseconds = static_cast<int>(ticks_ / 10'000 % 1000);
-  const std::initializer_list<std::pair<std::string_view, int>> fields{
-      {"yyyy", Year()}, {"yy", Year() % 100}, {"MM", Month()},  {"dd", Day()},
-      {"HH", Hour()},   {"mm", Minute()},     {"ss", Second()}, {"fff", milliseconds}};
-  std::string text(pattern);
-  for (const auto& [name, value] : fields) {
-    if (text.find(name) != std::string::npos) text = Strings::Replace(text, name, ZeroPadded(value, name.size()));
+  const auto day = CalendarDay(ticks_);
+  const auto year = static_cast<int>(day.year());
+  const TimeSpan time = TimeOfDay();
+  const std::pair<std::string_view, int> fields[] = {{"yyyy", year},
+                                                     {"yy", year % 100},
+                                                     {"MM", static_cast<int>(static_cast<unsigned>(day.month()))},
+                                                     {"dd", static_cast<int>(static_cast<unsigned>(day.day()))},
+                                                     {"HH", time.Hours()},
+                                                     {"mm", time.Minutes()},
+                                                     {"ss", time.Seconds()},
+                                                     {"fff", static_cast<int>(ticks_ / 10'000 % 1000)}};
+  std::string text;
+  text.reserve(pattern.size());
+  const auto fieldAt = [&fields](std::string_view rest) {
+    if (std::string_view("yMdHmsf").find(rest.front()) == std::string_view::npos) return std::end(fields);
+    return std::ranges::find_if(fields, [rest](const auto& field) { return rest.starts_with(field.first); });
+  };
+  for (std::size_t at = 0; at < pattern.size();) {
+    const auto field = fieldAt(pattern.substr(at));
+    if (field == std::end(fields)) {
+      text += pattern[at++];
+      continue;
+    }
+    AppendZeroPadded(text, field->second, field->first.size());
+    at += field->first.size();
   }
   return text;
 }
