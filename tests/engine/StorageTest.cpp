@@ -98,6 +98,7 @@ TEST(Codecs, RoundTripAndRefuseDamagedInput) {
   const std::string key(32, 'k'), text(100'000, 'x');
   EXPECT_EQ(Codec::ToBase64("sweet"), "c3dlZXQ=");
   EXPECT_EQ(Codec::FromBase64("c3dl\nZXQ="), "sweet");
+  EXPECT_EQ(Codec::ToHex(std::string("\x00\x0f\xa5\xff", 4)), "000fa5ff");
   for (const char* bad : {"c3dlZXQ", "c3d=ZXQ=", "c3d*ZXQ=", "c==="}) EXPECT_FALSE(Codec::FromBase64(bad)) << bad;
   EXPECT_EQ(Codec::AesDecrypt(Codec::AesEncrypt(text, key).value(), key), text);
   EXPECT_FALSE(Codec::AesDecrypt("not a block", key));
