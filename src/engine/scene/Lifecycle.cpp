@@ -113,11 +113,15 @@ void Lifecycle::Enlist(Behaviour& behaviour) {
   for (PhaseList& phase : Forever<World>().phases) phase.Offer(behaviour);
 }
 
+// In the order of the subtree, each object's own before its children's, without listing the objects first: a pool
+// asks this at every spawn and despawn.
 std::vector<Behaviour*> Lifecycle::BehavioursOf(const SceneObject& root) {
   std::vector<Behaviour*> behaviours;
-  for (SceneObject* object : root.Subtree(true)) {
-    for (const auto& behaviour : object->behaviours_) behaviours.push_back(behaviour.get());
-  }
+  const auto add = [&behaviours](const auto& add, const SceneObject& object) -> void {
+    for (const auto& behaviour : object.behaviours_) behaviours.push_back(behaviour.get());
+    for (const SceneObject* child : object.children_) add(add, *child);
+  };
+  add(add, root);
   return behaviours;
 }
 
