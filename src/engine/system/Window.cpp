@@ -35,6 +35,10 @@ constexpr double kMostRedrawnShare = 0.5;
 constexpr Uint8 kMarginShade = 170;
 // Frames that a cover stays as it is before a copy of it is kept: one that changes all the time is not worth copying.
 constexpr int kSteadyCoverFrames = 30;
+// A frame whose changed areas need more draws than this is drawn whole. Until it makes the picture, a device holds a
+// copy of its drawing state for each draw that changes the clip, the texture or the blending, 30 to 60 KB on a software
+// one, and the areas of a busy frame, each drawing the batches over it in turn, could need several hundred of them.
+constexpr std::size_t kMostAreaDraws = 300;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
@@ -389,7 +393,14 @@ bool Window::Compose() {
     reached += static_cast<long long>(reach.w) * reach.h;
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (!layerHolds_ || keepCover || reached > static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare) {
+  const bool fromCopy = coverKey != 0 && coverKey == coverKey_;
+  const std::size_t over = fromCopy ? cover + 4 : cover == SIZE_MAX ? 0 : cover;
+  bool partly = layerHolds_ && !keepCover && reached <= static_cast<long long>(screen.w) * screen.h * kMostRedrawnShare;
+  if (partly) {
+    MeasureQuads();
+    partly = PlanDraws(over) + (fromCopy || cover == SIZE_MAX ? reaches_.size() : 0) <= kMostAreaDraws;
+  }
+  if (!partly) {
     // Much changed: all is drawn anew, and the kept picture is taken again only once little changes.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
@@ -412,20 +423,18 @@ bool Window::Compose() {
     return true;
   }
   if (!front_) ShowUnchanged();
-  const bool fromCopy = coverKey != 0 && coverKey == coverKey_;
-  MeasureQuads();
-  for (const SDL_Rect& reach : reaches_) {
+  std::size_t next = 0;
+  for (std::size_t area = 0; area < reaches_.size(); ++area) {
+    const SDL_Rect& reach = reaches_[area];
     SDL_RenderSetClipRect(renderer_, &reach);
     if (fromCopy) {
       ShowCover(reach, output);
-      DrawBatches(&reach, cover + 4);
-    } else if (cover != SIZE_MAX) {
-      DrawBatches(&reach, cover);
-    } else {
+    } else if (cover == SIZE_MAX) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &reach);
-      DrawBatches(&reach);
     }
+    for (; next < runs_.size() && runs_[next].area == area; ++next)
+      Submit(*runs_[next].batch, runs_[next].first, runs_[next].count, &reach);
   }
   // Only those parts are shown; or the pixels are read back from the window, so that the kept picture is the very one
   // drawn.
@@ -477,6 +486,14 @@ void Window::MeasureQuads() {
   }
 }
 
+std::size_t Window::PlanDraws(std::size_t from) {
+  runs_.clear();
+  planning_ = true;
+  for (const SDL_Rect& reach : reaches_) DrawBatches(&reach, from);
+  planning_ = false;
+  return runs_.size();
+}
+
 void Window::DrawBatches(const SDL_Rect* within, std::size_t from, std::size_t to) {
   // A pixel that the device's clip takes in lies less than half a window pixel outside the area.
   const float slack = std::max(1.0f, 0.5f / std::max(list_.windowScale, 0.01f));
@@ -519,6 +536,10 @@ void Window::Submit(const DrawList::Batch& batch, std::size_t first, std::size_t
   if (within) {
     if (whole) clip = *within;
     if (!whole && SDL_IntersectRect(&clip, within, &clip) == SDL_FALSE) return;
+  }
+  if (planning_) {
+    runs_.push_back({&batch, first, count, static_cast<std::size_t>(within - reaches_.data())});
+    return;
   }
   SDL_RenderSetClipRect(renderer_, whole && !within ? nullptr : &clip);
 

@@ -55,6 +55,9 @@ class Window {
   void DrawBatches(const SDL_Rect* within, std::size_t from = 0, std::size_t to = SIZE_MAX);
   // Finds where each quad of the list and each batch lies, once for all the areas that a frame draws.
   void MeasureQuads();
+  // Finds the runs of quads from the point `from` that each changed area draws over what lies under it, in `runs_`,
+  // after MeasureQuads, and answers how many.
+  std::size_t PlanDraws(std::size_t from);
   // The first point of the last quad that covers the whole screen without blending: what is drawn before it cannot be
   // seen. SIZE_MAX when there is none.
   std::size_t FindCover() const;
@@ -91,6 +94,13 @@ class Window {
   std::uint64_t coverKey_ = 0, seenKey_ = 0;
   int seenFrames_ = 0;
   std::vector<SDL_Rect> reaches_;
+  // While `planning_`, Submit only notes in `runs_` what it would draw, and into which of `reaches_`.
+  struct QuadRun {
+    const DrawList::Batch* batch;
+    std::size_t first, count, area;
+  };
+  std::vector<QuadRun> runs_;
+  bool planning_ = false;
   // From MeasureQuads: a rectangle around each quad, by its first point over 4, and around each batch's quads.
   struct Bounds {
     Vec2 low, high;
