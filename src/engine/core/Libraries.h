@@ -16,6 +16,11 @@ void* Open(const std::string& file);
 // function.
 void* Find(std::span<void* const> libraries, const char* name, std::string_view owner);
 
+// Waits for a library that is being opened and makes every later `Open` throw. The end of the program calls it before
+// the libraries' destructors run: a library opened after those would run its dependencies' constructors a second
+// time, and some of them abort on that (a video that opens as the game quits loads such a dependency).
+void End();
+
 }  // namespace Libraries
 
 }  // namespace engine
