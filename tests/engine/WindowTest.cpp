@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -18,13 +20,23 @@ class WindowTest : public EngineTest {
  protected:
   void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
-    // The graphics library that the window loads keeps blocks from its own start-up, and it is unloaded, nameless,
-    // before leaks are counted.
+    // The graphics library that the window loads keeps blocks from its own start-up. The window unloads it again,
+    // and then its blocks would be nameless when leaks are counted, and the count would read its thread storage after
+    // that is gone.
     const __lsan::ScopedDisabler startUp;
 #endif
     // A window that needs no display, drawn by the processor.
     UseOffscreenWindow("software");
     EngineTest::SetUp();
+#if defined(__SANITIZE_ADDRESS__)
+    // So every library loaded by now stays loaded to the end.
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+          if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          return 0;
+        },
+        nullptr);
+#endif
     Layouts::Define(R"(<canvas name='MarginCanvas'>
       <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>
       <image name='Mark' color='#f00' size='40' at='0 300'/></canvas>)");
