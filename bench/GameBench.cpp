@@ -16,6 +16,7 @@
 #include "support/Bot.h"
 #include "support/DevServer.h"
 #include "support/LobbyVerbs.h"
+#include "ui/PopupManager.h"
 
 using namespace Fizzgrove;
 
@@ -149,6 +150,21 @@ void MeasureLaunch() {
   Record("bare_megabytes", Percentile(bareMegabytes, 0.5));
 }
 
+// A popup that a player may leave open in the lobby, and how the player opens it.
+struct RestingPopup {
+  std::string_view title, name;
+  PopupType kind;
+  void (*open)(Driver& game);
+};
+
+const std::array kRestingPopups = {
+    RestingPopup{"Daily Spin", "spin", PopupType::PopupEventDailySpinReward,
+                 [](Driver& game) { game.Press("IconSpin"); }},
+    RestingPopup{"Daily Quests", "quests", PopupType::PopUpDailyQuest,
+                 [](Driver& game) { game.Press("IconDailyQuest"); }},
+    RestingPopup{"\"Leaving?\"", "quit", PopupType::PopupAppQuit, [](Driver& game) { game.Back(); }},
+};
+
 // The CPU of the game while nobody touches it, each round beside a bare window's, measured just before.
 void MeasureIdle() {
   const TempFolder folder;
@@ -169,22 +185,38 @@ void MeasureIdle() {
     game.RunInRealTime(kSettleSeconds);
     return CoreShare(getpid(), [&game] { game.RunInRealTime(kIdleSeconds); });
   };
-  const auto measure = [&](std::string_view what, std::string_view name) {
+  // Answers the median share of the game and of the bare window, and records both under `name`.
+  const auto measure = [&](std::string_view name) {
     std::vector<double> bare, shares;
     for (int round = 0; round < kIdleRounds; ++round) {
       bare.push_back(bareShare());
       shares.push_back(gameShare());
     }
-    fmt::print("{}: {:.0f}% of a core; a bare window {:.0f}%\n", what, Percentile(shares, 0.5), Percentile(bare, 0.5));
     Record(fmt::format("{}_cpu", name), Percentile(shares, 0.5));
     Record(fmt::format("{}_bare_cpu", name), Percentile(bare, 0.5));
+    return std::pair(Percentile(shares, 0.5), Percentile(bare, 0.5));
   };
-  measure("idle lobby", "lobby");
+  const auto [lobby, lobbyBare] = measure("lobby");
+  fmt::print("idle lobby: {:.0f}% of a core; a bare window {:.0f}%\n", lobby, lobbyBare);
   fmt::print("peak memory in the lobby: {:.0f} MB\n", Megabytes(getpid(), "VmHWM"));
   Record("lobby_megabytes", Megabytes(getpid(), "VmHWM"));
+  for (const RestingPopup& popup : kRestingPopups) {
+    popup.open(game);
+    game.Until(
+        [&] {
+          const PopupManager& popups = PopupManager::Instance();
+          return popups.CurrentPopup && popups.CurrentPopupType == popup.kind;
+        },
+        popup.title);
+    const auto [share, bare] = measure(popup.name);
+    fmt::print("idle lobby with {} open: {:.0f}% of a core; the lobby {:.0f}%, a bare window {:.0f}%\n", popup.title,
+               share, lobby, bare);
+    ReachLobby(game);
+  }
   Bot bot(game);
   bot.StartLevel(kRestingLevel);
-  measure(fmt::format("board of level {} at rest", kRestingLevel), "board");
+  const auto [board, boardBare] = measure("board");
+  fmt::print("board of level {} at rest: {:.0f}% of a core; a bare window {:.0f}%\n", kRestingLevel, board, boardBare);
   game.Quit();
 }
 
@@ -327,6 +359,11 @@ void PrintGoals() {
   for (const auto& [goal, name] : {std::pair{"1. idle lobby, CPU", "lobby"}, {"1. board at rest, CPU", "board"}}) {
     const auto bare = figure(fmt::format("{}_bare_cpu", name));
     row(goal, figure(fmt::format("{}_cpu", name)), "%", bare, "bare window", times(bare, 2, 5), true);
+  }
+  const auto lobby = figure("lobby_cpu");
+  for (const RestingPopup& popup : kRestingPopups) {
+    row(fmt::format("1. idle lobby, {} open, CPU", popup.title), figure(fmt::format("{}_cpu", popup.name)), "%", lobby,
+        "lobby", times(lobby, 1.5), true);
   }
   const auto bareFirst = figure("bare_first_frame_ms");
   row("2. first drawn pixel", figure("first_frame_ms"), "ms", bareFirst, "bare window", times(bareFirst, 1.4), true);
