@@ -200,6 +200,17 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   void ResetSaleCoupon();
   void SaveAndUpdateShopSalePoint(int point, bool useCouponIfExists);
 
+  // ---- Support notices already granted, oldest first. The server lists a notice until it hears that the notice was
+  // read, and that word can be lost on the way or by a quit, so a notice listed again must not give its gift again.
+  // A player gets a few in a lifetime and a list holds the unread ones, so the newest 256 are far more than the server
+  // can still list; older ones are forgotten.
+  static constexpr std::size_t kMostGrantedNotices = 256;
+  std::vector<int> grantedNotices;
+
+  bool IsNoticeGranted(int nid) const;
+  // Adds it to the list, which is saved with the gift in one write.
+  void SaveNoticeGranted(int nid);
+
   // ---- The piggy bank
   int _pigCoin = 0;
 

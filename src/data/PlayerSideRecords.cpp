@@ -25,6 +25,7 @@ constexpr const char* kCouponKey = "SaleCoupon";
 constexpr const char* kCollectStepKey = "CollectId";
 constexpr const char* kCollectCountKey = "CollectCnt";
 constexpr const char* kCollectCycleKey = "CollectOrder";
+constexpr const char* kGrantedNoticesKey = "GrantedNotices";
 
 int StoredGauge(const char* key) {
   return Bounded("preferences", key, Prefs::Protected().GetInt(key), {0, SlotMachinePopup::MAX_LUCKY_GAUGE});
@@ -40,6 +41,11 @@ void PlayerDataManager::LoadCounters() {
   _pigCoin = getPigCoin();
   _salePoints = GetShopSalePoint();
   _currentSalePrice = GetSalePrice();
+  // A record from before the list has none.
+  grantedNotices = Json::Parse<std::vector<int>>(Prefs::Protected().GetString(kGrantedNoticesKey, "[]"))
+                       .value_or(std::vector<int>());
+  if (grantedNotices.size() > kMostGrantedNotices)
+    grantedNotices.erase(grantedNotices.begin(), grantedNotices.end() - kMostGrantedNotices);
 }
 
 void PlayerDataManager::SaveSlotGameData() {
@@ -104,6 +110,19 @@ void PlayerDataManager::RewardCouponPoints(int count) {
                                                      SaturatingAdd(_salePoints, count), "3. DailyQuest Reward");
   SaveAndUpdateShopSalePoint(count, false);
   if (const auto lobby = SceneLobby::Current(); lobby && lobby->_shopPopup) lobby->_shopPopup->Refresh();
+}
+
+// ---- Support notices
+
+bool PlayerDataManager::IsNoticeGranted(int nid) const {
+  return std::ranges::find(grantedNotices, nid) != grantedNotices.end();
+}
+
+void PlayerDataManager::SaveNoticeGranted(int nid) {
+  if (IsNoticeGranted(nid)) return;
+  if (grantedNotices.size() >= kMostGrantedNotices) grantedNotices.erase(grantedNotices.begin());
+  grantedNotices.push_back(nid);
+  Prefs::Protected().SetString(kGrantedNoticesKey, Json::Write(grantedNotices));
 }
 
 // ---- The piggy bank

@@ -17,8 +17,15 @@ void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* res) {
   rewardNotices_ = StartRoutine(WaitRecvUserCSRewardItems(std::make_shared<ResPacketUserCSReward>(*res)));
 }
 
+// A notice that was granted before is listed again because its read notice did not arrive: it is told again, and
+// nothing more, so that no list gives a gift twice.
 Routine SceneLobby::WaitRecvUserCSRewardItems(std::shared_ptr<const ResPacketUserCSReward> res) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
   for (const PackageDataUserCSRewardData& notice : res->m_USER_NOTICE.user_notice) {
+    if (player.IsNoticeGranted(notice.nid)) {
+      NetRequestUserCSReward::RequestRewarded(notice.nid);
+      continue;
+    }
     co_await WaitUntil([] {
       return PopupManager::Instance().CurrentPopupType == PopupType::PopupNone &&
              !SceneControlManager::Instance().IsLoadingScene;
@@ -26,7 +33,8 @@ Routine SceneLobby::WaitRecvUserCSRewardItems(std::shared_ptr<const ResPacketUse
     if (const auto popup = PopupManager::Instance().Open<PopupRewardItems>(PopupType::PopupRewardItems)) {
       popup->SetDataUserCSReward(notice.item_idx, notice.item_count, notice.message);
     }
-    PlayerDataManager::Instance().RewardServerItem(notice.item_idx, notice.item_count, ItemEarnedBy::CS_Reward);
+    player.SaveNoticeGranted(notice.nid);
+    player.RewardServerItem(notice.item_idx, notice.item_count, ItemEarnedBy::CS_Reward);
     NetRequestUserCSReward::RequestRewarded(notice.nid);
   }
 }

@@ -207,6 +207,48 @@ TEST_F(LobbyTest, SupportNoticesAreShownGrantedAndAcknowledgedOneByOne) {
   EXPECT_EQ(Player().Coin, coins + 25);
 }
 
+// The read notice is lost on the way and the player quits at once; the notice is listed again, twice in one list.
+TEST_F(LobbyTest, ASupportNoticeListedAgainIsGrantedOnceAndToldAsReadAgain) {
+  Server().Fail("read_user_notice", "hang");
+  RunGameAndKill([&] {
+    EnterAtLevel(1);
+    Player().SetCoin(100);
+    Files::Write(Server().DataDir() / "notices.json",
+                 R"([{"nid": 4, "message": "Sorry!", "item_idx": 1, "item_count": 25},
+                     {"nid": 4, "message": "Sorry!", "item_idx": 1, "item_count": 25}])");
+    ReloadLobby();
+    game.Until("Sorry!");
+    PressAndWait("Claim");
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("Sorry!"));
+    EXPECT_EQ(Player().Coin, 125);
+  });
+  EXPECT_EQ(Server().Requests("read_user_notice").size(), 2);
+
+  Server().Fail("read_user_notice", "none");
+  RunGame([&] {
+    EnterAtLevel(1);
+    game.Wait(3);
+    EXPECT_FALSE(game.Sees("Sorry!"));
+    EXPECT_EQ(Player().Coin, 125);
+  });
+  const auto read = Server().Requests("read_user_notice");
+  ASSERT_EQ(read.size(), 4);
+  EXPECT_EQ(read[3].fields.at("nid"), "4");
+}
+
+TEST_F(LobbyTest, TheGrantedNoticesKeepTheNewestAndReadAnOlderRecordAsNone) {
+  Prefs::Protected().SetString("GrantedNotices", "");
+  EnterAtLevel(1);
+  EXPECT_THAT(Player().grantedNotices, testing::IsEmpty());
+  for (int nid = 1; nid <= static_cast<int>(PlayerDataManager::kMostGrantedNotices) + 2; ++nid)
+    Player().SaveNoticeGranted(nid);
+  Player().SaveNoticeGranted(3);
+  EXPECT_EQ(Player().grantedNotices.size(), PlayerDataManager::kMostGrantedNotices);
+  EXPECT_FALSE(Player().IsNoticeGranted(2));
+  EXPECT_TRUE(Player().IsNoticeGranted(3) && Player().IsNoticeGranted(258));
+}
+
 TEST_F(LobbyTest, SupportNoticesNeitherWrapARichBalanceNorTakeAnything) {
   Server();
   EnterAtLevel(1);
