@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "frame/SoundSFX.h"
@@ -37,6 +38,59 @@ TEST(TextTable, EveryShippedRowHasThreeLanguagesWithTheSameFields) {
       for (const std::string& text : {cells[1], cells[2], cells[3]}) {
         EXPECT_NE(text, "");
         EXPECT_EQ(std::ranges::count(text, '{'), std::ranges::count(cells[1], '{'));
+      }
+    }
+  }
+}
+
+// A player learns a special's name from its lesson and looks it up on the help page, so both use the same one.
+TEST(TextTable, EachSpecialHasOneNameInTheLessonsTheOtherTextsAndTheHelpPage) {
+  struct Special {
+    std::string_view lesson, name;
+    std::vector<std::string_view> others;
+  };
+  struct Language {
+    int column;
+    std::string_view page;
+    std::vector<Special> specials;
+  };
+  const Language languages[] = {
+      {1,
+       "en.html",
+       {{"TUTORIAL_DESC_2", "line bomb", {}},
+        {"TUTORIAL_DESC_3", "fizz bomb", {"area bomb"}},
+        {"TUTORIAL_DESC_4", "rainbow bomb", {"a rainbow,"}},
+        {"TUTORIAL_DESC_8", "flyer", {"flying sweet"}}}},
+      {2,
+       "kr.html",
+       {{"TUTORIAL_DESC_2", "줄 폭탄", {}},
+        {"TUTORIAL_DESC_3", "톡톡 폭탄", {"범위 폭탄"}},
+        {"TUTORIAL_DESC_4", "무지개 폭탄", {"무지개 캔디"}},
+        {"TUTORIAL_DESC_8", "날개 캔디", {}}}},
+      {3,
+       "jp.html",
+       {{"TUTORIAL_DESC_2", "ラインボム", {"ライン爆弾"}},
+        {"TUTORIAL_DESC_3", "シュワボム", {"エリア爆弾"}},
+        {"TUTORIAL_DESC_4", "レインボーボム", {"レインボーが"}},
+        {"TUTORIAL_DESC_8", "羽根キャンディ", {"羽つき"}}}},
+  };
+  for (const Language& language : languages) {
+    SCOPED_TRACE(language.page);
+    std::map<std::string, std::string> texts;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "assets/texts")) {
+      if (!file.is_regular_file()) continue;
+      for (const std::string& line : Strings::Split(Strings::Trim(Files::Read(file).value()), '\n')) {
+        const std::vector<std::string> cells = Strings::Split(line, '\t');
+        if (std::ssize(cells) > language.column) texts[cells[0]] = cells[language.column];
+      }
+    }
+    const std::string page = Files::Read(SourceFolder() / "assets/help" / language.page).value();
+    for (const Special& special : language.specials) {
+      EXPECT_THAT(texts[std::string(special.lesson)], testing::HasSubstr(special.name));
+      EXPECT_THAT(page, testing::HasSubstr(special.name));
+      for (const std::string_view other : special.others) {
+        EXPECT_THAT(page, testing::Not(testing::HasSubstr(other)));
+        for (const auto& [key, text] : texts) EXPECT_THAT(text, testing::Not(testing::HasSubstr(other))) << key;
       }
     }
   }
