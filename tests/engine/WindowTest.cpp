@@ -1,13 +1,6 @@
 // A window of another shape than the screen's: its margins show the scene's backdrop, while the screen itself is drawn
 // as it would be without them, in whole frames and in frames that redraw only what changed over the kept picture.
 
-#include <cstdlib>
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 
@@ -19,26 +12,9 @@ using Pixel = Bitmap::Pixel;
 class WindowTest : public EngineTest {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // The graphics library that the window loads keeps blocks from its own start-up.
-    const __lsan::ScopedDisabler startUp;
-#endif
     // A window that needs no display, drawn by the processor.
     UseOffscreenWindow("software");
     EngineTest::SetUp();
-#if defined(__SANITIZE_ADDRESS__)
-    // The window unloads the graphics library again, and the leak count at the end would then read its thread storage
-    // after that is gone. So every library loaded by now stays loaded to the end. They are opened after the walk,
-    // since the walk holds the loader's list and opening one inside it takes the loader's locks the other way round.
-    std::vector<std::string> loaded;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void* names) {
-          if (*library->dlpi_name) static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-          return 0;
-        },
-        &loaded);
-    for (const std::string& library : loaded) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
     Layouts::Define(R"(<canvas name='MarginCanvas'>
       <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>
       <image name='Mark' color='#f00' size='40' at='0 300'/></canvas>)");

@@ -4,6 +4,11 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Fizzgrove {
 
@@ -60,7 +65,27 @@ bool GameTest::Logged(std::string_view part) const {
 
 void EngineTest::SetUp() {
   game.options.engineOnly = true;
+#if defined(__SANITIZE_ADDRESS__)
+  if (!game.options.window) return game.Start();
+  {
+    // The graphics library that the window loads keeps blocks from its own start-up.
+    const __lsan::ScopedDisabler startUp;
+    game.Start();
+  }
+  // The window unloads the graphics library again, and the leak count at the end would then read its thread storage
+  // after that is gone. So every library loaded by now stays loaded to the end. They are opened after the walk, since
+  // the walk holds the loader's list and opening one inside it takes the loader's locks the other way round.
+  std::vector<std::string> loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* names) {
+        if (*library->dlpi_name) static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  for (const std::string& library : loaded) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#else
   game.Start();
+#endif
 }
 
 void EngineTest::UseOffscreenWindow(const char* renderer) {

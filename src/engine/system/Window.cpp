@@ -251,12 +251,7 @@ void Window::Run(double seconds) {
   using Ticks = std::chrono::steady_clock;
   // A frame that changes nothing on screen is not presented: the window goes on showing the last one.
   const std::function<void()> show = [this] {
-    if (!Compose()) {
-      if (!std::exchange(mustPresent_, false)) return;
-      ShowUnchanged();
-    }
-    mustPresent_ = false;
-    Present();
+    if (Compose()) Present();
   };
   auto last = Ticks::now(), due = last;
   const auto end = std::isfinite(seconds)
@@ -290,10 +285,8 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      damage_.Forget();
-      layerHolds_ = false;
-      coverKey_ = 0;
-      return;
+      coverKey_ = 0;  // Its copy went with the device's textures.
+      return Invalidate();
     case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
@@ -316,16 +309,27 @@ void Window::Handle(const SDL_Event& event) {
 
 // A window counts as focused until it is told otherwise, which on a bare virtual display is never.
 void Window::HandleWindowEvent(int kind) {
-  mustPresent_ = true;  // Shown again, uncovered or resized: what the window holds may be lost.
   switch (kind) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Invalidate();
     case SDL_WINDOWEVENT_MINIMIZED: return Runtime::SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return Runtime::SetPaused(false);
+    case SDL_WINDOWEVENT_RESTORED: Invalidate(); return Runtime::SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Runtime::SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Runtime::SetFocused(false);
     default: return;
   }
+}
+
+// Without a compositor the display keeps none of the window's pixels: wherever another window lay, or where the window
+// has just grown or come back, it shows whatever was there. Nor can a part of the back buffer be trusted then. So the
+// next frame is drawn whole and shown whole, whether or not anything in it changed.
+void Window::Invalidate() {
+  damage_.Forget();
+  layerHolds_ = false;
 }
 
 void Window::Resize(glm::ivec2 size) {

@@ -46,6 +46,8 @@ class Window {
  private:
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
+  // The window's pixels, or the device's, may no longer be what was drawn: the next frame is drawn and shown whole.
+  void Invalidate();
   void ShowSplash(const Sprite& picture, std::optional<Bitmap> pixels);
   void FollowScreen();
   // Draws what changed since the last frame, over the kept picture, and answers whether anything did.
@@ -112,8 +114,6 @@ class Window {
   std::unique_ptr<FrontCopy> front_;
   std::vector<SDL_Rect> parts_;
   bool showWhole_ = true;
-  // The window lost or may have lost what it showed.
-  bool mustPresent_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,114 @@
+// The game's window on an X desktop without a compositor, where the display keeps no window's pixels: what another
+// window left on the screen stays in the game's window until the game draws it again. After each of those the next
+// frames must show the whole picture, as the game drew it. These need an X display: ./run window runs them on a
+// virtual one, and without a display they are skipped.
+
+#include "support/DesktopClient.h"
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+// Of the windows that leave their pixels behind: a colour that nothing in the scene has.
+constexpr std::uint32_t kForeign = 0x20e040;
+constexpr double kSettleSeconds = 1;  // Long enough for the backdrop's copy to be kept, as in an idle lobby.
+constexpr double kFramesSeconds = 0.4;
+
+enum class Disturbance {
+  Covered,         // Another window lies over a part of the game's, and is taken away.
+  HiddenAndShown,  // Minimised and restored: the screen where it comes back shows another window.
+  Grown,           // Made wider, over another window.
+};
+
+struct Case {
+  const char* name;
+  Disturbance disturbance;
+  double scale;
+  bool moving;  // Something on the screen changes in every frame, so that frames redraw only parts of it.
+};
+
+class DesktopWindowTest : public EngineTest, public testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    desktop_ = DesktopClient::Open();
+    if (!desktop_) GTEST_SKIP() << "There is no X display";
+    if (desktop_->ScreenHeight() < 1300) GTEST_SKIP() << "The screen is too small for the window at its full size";
+    game.options.window = true;
+    game.options.settings["screen.scale"] = fmt::format("{}", GetParam().scale);
+    EngineTest::SetUp();
+    Layouts::Define(R"(<canvas name='DesktopCanvas'>
+      <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>
+      <image name='Mark' color='#f00' size='40' at='0 -400'>
+        <with behaviour='TweenProperty' property='Offset' from='0 0' to='200 30' duration='1' repeat='PingPong'/>
+      </image></canvas>)");
+    const Ref<SceneObject> canvas = Instantiate("DesktopCanvas");
+    if (!GetParam().moving) canvas->Require<TweenProperty>("Mark")->SetEnabled(false);
+    game.Step();
+    ASSERT_TRUE(desktop_->Choose("Fizzgrove (driven)"));
+  }
+
+  static long Count(const std::vector<std::uint32_t>& pixels, std::uint32_t colour) {
+    return std::ranges::count(pixels, colour);
+  }
+
+  std::unique_ptr<DesktopClient> desktop_;
+};
+
+TEST_P(DesktopWindowTest, TheNextFramesShowNoPixelThatAnotherWindowLeft) {
+  game.RunInRealTime(kSettleSeconds);
+  const DesktopClient::Place window = desktop_->Chosen();
+  switch (GetParam().disturbance) {
+    case Disturbance::Covered: {
+      const auto cover = desktop_->AddPanel(
+          {window.x + window.width / 8, window.y + window.height / 4, window.width * 3 / 4, window.height / 2},
+          kForeign);
+      game.RunInRealTime(kFramesSeconds);
+      desktop_->Remove(cover);
+      break;
+    }
+    case Disturbance::HiddenAndShown: {
+      desktop_->Hide();
+      game.RunInRealTime(kFramesSeconds);
+      const auto other = desktop_->AddPanel(window, kForeign);
+      desktop_->Show();
+      desktop_->Remove(other);
+      break;
+    }
+    case Disturbance::Grown: {
+      constexpr int kWider = 200;
+      const auto beside =
+          desktop_->AddPanel({window.x + window.width, window.y, kWider, window.height}, kForeign, true);
+      desktop_->Resize(window.width + kWider, window.height);
+      desktop_->Remove(beside);
+      break;
+    }
+  }
+  const long left = Count(desktop_->Read(), kForeign);
+  // A display that keeps each window's pixels, as a compositor does, leaves nothing for the game to mend.
+  if (left == 0) GTEST_SKIP() << "The display keeps the windows' pixels itself";
+
+  game.RunInRealTime(kFramesSeconds);
+  const std::vector<std::uint32_t> shown = desktop_->Read();
+  EXPECT_EQ(Count(shown, kForeign), 0) << "of the " << left << " pixels that the other window left";
+  const Bitmap drawn = game.Picture();
+  ASSERT_EQ(shown.size(), drawn.pixels.size());
+  long wrong = 0;
+  for (std::size_t place = 0; place < shown.size(); ++place) {
+    const Bitmap::Pixel& pixel = drawn.pixels[place];
+    wrong += shown[place] != (static_cast<std::uint32_t>(pixel[0]) << 16 | pixel[1] << 8 | pixel[2]) ? 1 : 0;
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the picture drawn, of " << shown.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopWindowTest,
+                         testing::Values(Case{"CoveredAtFullSize", Disturbance::Covered, 1, true},
+                                         Case{"CoveredScaled", Disturbance::Covered, 0.75, true},
+                                         Case{"CoveredAtRest", Disturbance::Covered, 1, false},
+                                         Case{"RestoredAtFullSize", Disturbance::HiddenAndShown, 1, true},
+                                         Case{"RestoredScaled", Disturbance::HiddenAndShown, 0.75, true},
+                                         Case{"GrownAtFullSize", Disturbance::Grown, 1, true},
+                                         Case{"GrownScaled", Disturbance::Grown, 0.75, true}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Fizzgrove
