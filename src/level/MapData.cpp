@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "level/format/LevelText.h"
@@ -65,16 +66,32 @@ std::string StageCode(CollectBlockType goal, const MapBoardData& board, int x, i
   }
 }
 
+// The kinds of object that the level drops, by their weights, as the code of a picture that shows them: "N0D.13" for
+// the first and the third kind. All three show as the goal's own picture. Without weights the first kind drops.
+std::string BringDownPicture(std::span<const int> weights) {
+  std::string kinds;
+  for (int kind = 0; kind < std::ssize(weights); ++kind) {
+    if (weights[kind] > 0) kinds += static_cast<char>('1' + kind);
+  }
+  if (kinds.empty()) kinds = "1";
+  return kinds.size() == weights.size() ? "" : "N0D." + kinds;
+}
+
 }  // namespace
 
 // A goal that every stage of a block meets shows the stage that most of the level's blocks of that kind have at the
 // start, and for drinks their colour, as the board draws them: that is the picture a player looks for. Ties go to the
-// higher stage, which is met first. Without such blocks the goal's own picture, the last stage, stays.
+// higher stage, which is met first. Without such blocks the goal's own picture, the last stage, stays. Objects to bring
+// down show the kinds that the level drops.
 void MapData::ChooseGoalPictures() {
   for (MapDataCollectBlock& goal : collectBlocks) {
     const CollectBlockType kind = goal.GetCollectBlockType();
     goal.picture.clear();
     if (goal.blockType != MapDataCollectBlock::CollectBlockTypePrimitive(kind)) continue;
+    if (kind == CollectBlockType::BringDown) {
+      goal.picture = BringDownPicture(dropBringDownProb);
+      continue;
+    }
     std::map<std::string, int> counts;
     for (const auto& board : listBoardData) {
       for (int x = 0; x < board->blocks.Width(); ++x) {

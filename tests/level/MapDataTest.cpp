@@ -104,6 +104,27 @@ TEST(MapDataTest, AGoalForEveryStageShowsTheStageThatMostOfTheLevelsBlocksHave) 
   }
 }
 
+TEST(MapDataTest, AGoalOfObjectsToBringDownShowsTheKindsThatTheLevelDrops) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "N0D"},  // the default weights drop all three
+      {"KeepShow:2,Prob:33/33/34", "N0D"},
+      {"KeepShow:2,Prob:0/0/100", "N0D.3"},
+      {"KeepShow:2,Prob:50/0/50", "N0D.13"},
+      {"KeepShow:2,Prob:0/0/0", "N0D.1"},  // nothing weighed drops the first kind
+  };
+  for (const auto& [mode, picture] : cases) {
+    auto level = LevelRow(1, 20);
+    level.game_mode = GoalTarget::BringDown;
+    level.collect_data = "N0D:3";
+    level.map_mode = mode;
+    MapData::ReceiveServerGameData({level});
+    MapData::ReceiveServerMapData({BoardRow(1, 1, 0)});
+    const MapData built(1);
+    EXPECT_EQ(built.collectBlocks[0].PictureCode(), picture) << mode;
+    EXPECT_EQ(built.GetCollectJsonFormat(), "N0D:3");
+  }
+}
+
 TEST(MapDataTest, AnUnknownModePlaysAsAScoreLevel) {
   auto row = LevelRow(1, 10);
   row.game_mode = GoalTarget{77};

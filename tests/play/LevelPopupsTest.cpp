@@ -1,3 +1,5 @@
+#include "board/BoardManager.h"
+#include "board/chips/BringDownChip.h"
 #include "board/chips/Chip.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "data/PlayerDataManager.h"
@@ -125,6 +127,36 @@ TEST_F(HudTest, EveryGoalShowsAPictureAndAStagedBlockTheStageThatTheBoardDraws) 
       }
     }
   }
+}
+
+TEST_F(HudTest, AGoalOfObjectsToBringDownShowsTheObjectsThatTheBoardHolds) {
+  const auto spriteOf = [this](std::string_view path) {
+    const auto image = game.FindVisible(path);
+    return image ? image->Get<Image>()->GetSprite()->Name() : "(not shown)";
+  };
+  UseShippedLevels();
+  game.Prepare();
+  Prefs::Protected().SetInt("LocalGid", 7);
+  ReachLobby(game);
+  EXPECT_EQ(MapData(7).collectBlocks[0].PictureCode(), "N0D") << "level 7 drops all three kinds";
+
+  MapData::dicServerGameData.at(7)->map_mode = "KeepShow:2,Prob:0/0/100";
+  game.Press("LEVEL 7");
+  game.Until("PopupGameStart/Goals/Icon");
+  EXPECT_EQ(spriteOf("PopupGameStart/Goals/Icon"), "goals/N0D.3");
+  game.Press("PopupGameStart/Play");
+  game.Until("PopupGameMessageStart/Goals/Icon");
+  EXPECT_EQ(spriteOf("PopupGameMessageStart/Goals/Icon"), "goals/N0D.3");
+  game.Press("PopupLiteTutorial/OK");
+  EXPECT_EQ(spriteOf("GoalPlate/Goals/Icon"), "goals/N0D.3");
+  int boots = 0;
+  for (const Ref<Slot>& slot : BoardManager::main->AllSlots()) {
+    if (const auto object = slot->GetChip().As<BringDownChip>()) {
+      EXPECT_EQ(object->spriteType, BringDownChip::BringDownSpriteType::Shoes);
+      ++boots;
+    }
+  }
+  EXPECT_GT(boots, 0);
 }
 
 TEST_F(HudTest, BoughtBoostersSurviveAKillInMidFlight) {
