@@ -13,6 +13,7 @@ void UIManager::Awake() {
   CoinCurrencyCamera = Require<Camera>("CoinCurrencyCamera");
   CoinButtonTransform = Require("CoinCounter");
   flightLayer_ = Require("Flights");
+  flightUnderPopupsLayer_ = Require("FlightsUnderPopups");
   dailyQuestAlert_ = object()->GetInChildren<DailyQuestAlert>(true);
   OnClick("AddCoins", {this, [this, button = Require<Button>("AddCoins")] { OnPopupShopCoin(button); }});
 }

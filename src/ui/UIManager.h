@@ -111,11 +111,12 @@ class UIManager : public SingletonBehaviour<UIManager> {
   void OnBackKey();
   Routine waitStoreInit();
   Routine RunCoinFlight(RewardFlight flight, bool isToggleEventSystem, Action<> callBack);
-  Routine RunFlight(RewardFlight flight, bool UIManager::*isRunning, Action<> callBack);
+  Routine RunFlight(RewardFlight flight, Ref<SceneObject> layer, bool UIManager::*isRunning, Action<> callBack);
+  Ref<SceneObject> FlightLayerBetween(Ref<SceneObject> from, Ref<SceneObject> to) const;
 
   Ref<UIModalLoading> modalLoading;
   Ref<DailyQuestAlert> dailyQuestAlert_;
-  Ref<SceneObject> flightLayer_;
+  Ref<SceneObject> flightLayer_, flightUnderPopupsLayer_;
   Ref<EventSystem> currentEventSystem;  // What DisableEventSystem switched off.
   Ref<EventSystem> coinEventSystem_;    // What the running coin flights switched off.
   int coinEffectNum = 0;

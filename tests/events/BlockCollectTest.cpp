@@ -1,4 +1,5 @@
 #include "data/ZNTimer.h"
+#include "engine/draw/SceneWalk.h"
 #include "events/EventsTest.h"
 #include "events/collect/CollectHarvest.h"
 #include "lobby/SceneLobby.h"
@@ -124,6 +125,33 @@ TEST_F(BlockCollectTest, AReloadDuringTheAnimationKeepsTheBlocksAndGivesTheInput
   game.Wait(5);
   EXPECT_EQ(Player().GetCollectCnt(), 10);
   EXPECT_TRUE(EventSystem::Current());
+}
+
+// A popup opens while the gathered sweets fly from the home panel into the gauge, both of which it covers, as one of
+// the lobby's chain does beside them: the flight goes under its window.
+TEST_F(BlockCollectTest, TheSweetsFlyUnderAPopupThatOpensBesideThem) {
+  EnterLobby(kCollectDay, 1);
+  SetSteps({{kRed, 30}}, 0);
+  Player()._getCollectCnt = 10;
+  ReloadLobby();
+  const auto drawnAt = [](std::string_view prefix) {
+    std::vector<int> places;
+    const auto walk = engine::SceneWalk::Objects();
+    for (int place = 0; place < std::ssize(walk); ++place) {
+      if (walk[place].object->name.starts_with(prefix)) places.push_back(place);
+    }
+    return places;
+  };
+  game.Until([&] { return !drawnAt("GetItemEffect").empty(); }, "the sweets' flight");
+  PopupManager::Instance().Open(PopupType::PopupEventPartyTimeInfo);
+  game.Step();
+  ASSERT_FALSE(drawnAt("PopupEventPartyTimeInfo").empty());
+  for (int frame = 0; frame < 60; ++frame, game.Step()) {
+    const int window = drawnAt("PopupEventPartyTimeInfo").front();
+    for (const int piece : drawnAt("GetItemEffect")) EXPECT_LT(piece, window) << "frame " << frame;
+  }
+  game.Wait(5);
+  EXPECT_EQ(Player().GetCollectCnt(), 10);
 }
 
 TEST_F(BlockCollectTest, AWindowWithoutStepsIsShut) {

@@ -26,6 +26,15 @@ void LowerCounter(UIManager& ui) { ui.CoinCurrencyCamera->depth = kUnderPopupsDe
 
 bool IsOverPopup() { return static_cast<bool>(PopupManager::Instance().CurrentPopup); }
 
+// Whether the popups cover what the object shows, as they cover the scene's own things.
+bool LiesUnderPopups(Ref<SceneObject> object) {
+  const Ref<Canvas> popups = PopupManager::Instance().object()->GetInChildren<Canvas>();
+  const Ref<Canvas> canvas = object ? object->GetInParent<Canvas>() : nullptr;
+  const Ref<Camera> main = Camera::Main();
+  const float depth = canvas ? canvas->Depth() : main ? main->depth : 0;
+  return popups && depth < popups->Depth();
+}
+
 // Puts the counter where its layout places it for the current scene.
 void PlaceCounter(SceneObject& counter) {
   const bool inLevel = SceneControlManager::Instance().CurrentSceneType == SceneType::Game;
@@ -63,30 +72,33 @@ void UIManager::ShowGetCoinEffect(Ref<SceneObject> startTransform, Vec2 offset, 
 
 void UIManager::ShowGetCouponEffect(Ref<SceneObject> parentTransform, Vec2 offset, Action<> callBack, int getCoin,
                                     Ref<SceneObject> endPos) {
+  const Ref<SceneObject> layer = FlightLayerBetween(parentTransform, endPos);
   const RewardFlight flight{.light = "GetCouponEffect1",
-                            .icon = IsOverPopup() ? "GetCouponEffect4" : "GetCouponEffect2",
+                            .icon = IsOverPopup() && layer == flightLayer_ ? "GetCouponEffect4" : "GetCouponEffect2",
                             .burst = "GetCouponEffect3",
                             .from = FlightAnchor(parentTransform, offset),
                             .to = FlightAnchor(endPos),
                             .amount = getCoin};
-  StartRoutine(RunFlight(flight, &UIManager::isWaitingCouponToUpdateForEffect, std::move(callBack)));
+  StartRoutine(RunFlight(flight, layer, &UIManager::isWaitingCouponToUpdateForEffect, std::move(callBack)));
 }
 
 void UIManager::ShowGetLobbyCoinEffect(Ref<SceneObject> startTransform, Vec2 offset, Action<> callBack, int getCoin,
                                        Ref<SceneObject> endTransform) {
+  const Ref<SceneObject> layer = FlightLayerBetween(startTransform, endTransform);
   const RewardFlight flight{.icon = "GetCoinEffect2",
                             .burst = "GetCoinEffect3",
                             .from = FlightAnchor(startTransform, offset),
                             .to = FlightAnchor(endTransform),
                             .amount = getCoin};
-  StartRoutine(RunFlight(flight, &UIManager::isWaitingLobbyCoinToUpdateForEffect, std::move(callBack)));
+  StartRoutine(RunFlight(flight, layer, &UIManager::isWaitingLobbyCoinToUpdateForEffect, std::move(callBack)));
 }
 
 void UIManager::ShowGetItemffect(Ref<SceneObject> parentTransform, Vec2 offset, Action<> callBack, int getCoin,
                                  Ref<SceneObject> endPos, Vec2 scale, const Sprite* sprite, bool isFull,
                                  bool isReward) {
+  const Ref<SceneObject> layer = FlightLayerBetween(parentTransform, endPos);
   const RewardFlight flight{.light = "GetItemEffect1",
-                            .icon = IsOverPopup() ? "GetItemEffect4" : "GetItemEffect2",
+                            .icon = IsOverPopup() && layer == flightLayer_ ? "GetItemEffect4" : "GetItemEffect2",
                             .burst = isFull ? "GetItemEffect4" : "GetItemEffect3",
                             .from = FlightAnchor(parentTransform, offset),
                             .to = FlightAnchor(endPos),
@@ -94,7 +106,13 @@ void UIManager::ShowGetItemffect(Ref<SceneObject> parentTransform, Vec2 offset, 
                             .lightScale = scale,
                             .item = sprite,
                             .isReward = isReward};
-  StartRoutine(RunFlight(flight, &UIManager::isWaitingItemToUpdateForEffect, std::move(callBack)));
+  StartRoutine(RunFlight(flight, layer, &UIManager::isWaitingItemToUpdateForEffect, std::move(callBack)));
+}
+
+// A flight between two things that the popups cover goes under the popups too: one that opens meanwhile, as the lobby's
+// do while the gathered sweets fly into their gauge, covers it rather than having it cross its window.
+Ref<SceneObject> UIManager::FlightLayerBetween(Ref<SceneObject> from, Ref<SceneObject> to) const {
+  return LiesUnderPopups(from) && LiesUnderPopups(to) ? flightUnderPopupsLayer_ : flightLayer_;
 }
 
 // Coin flights that overlap restore the input and the layer together, when the last of them ends.
@@ -112,12 +130,13 @@ Routine UIManager::RunCoinFlight(RewardFlight flight, bool isToggleEventSystem, 
   callBack();
 }
 
-Routine UIManager::RunFlight(RewardFlight flight, bool UIManager::*isRunning, Action<> callBack) {
+Routine UIManager::RunFlight(RewardFlight flight, Ref<SceneObject> layer, bool UIManager::*isRunning,
+                             Action<> callBack) {
   if (flight.amount == 0) co_return callBack();
   const Ref<EventSystem> input = PauseInput();
   SetCoinCurrencyMenuLayer(true);
   this->*isRunning = true;
-  co_await Fly(flight, flightLayer_);
+  co_await Fly(flight, layer);
   ResumeInput(input);
   LowerCounter(*this);
   this->*isRunning = false;
