@@ -73,6 +73,22 @@ TEST_F(DailyQuestTest, TheDrawLeavesOutQuestsThatCannotBeFinished) {
   EXPECT_EQ(quests->PickDailyQuest(2), nullptr);
 }
 
+// Whether the toast, where it is seen, lies over the title plate or a button of an open popup.
+bool ToastHidesATitleOrButton(Driver& game) {
+  const Ref<SceneObject> toast = game.FindVisible("DailyQuestAlert/Container");
+  if (!toast) return false;
+  const Rect seen = ScreenRectOf(toast).Intersection(Rect::Between({0, 0}, Screen::Size()));
+  for (const Ref<Popup>& popup : PopupManager::Instance().OpenPopups()) {
+    std::vector<Ref<SceneObject>> parts;
+    for (const auto& button : popup->object()->GetAllInChildren<Button>()) parts.push_back(button->object());
+    for (const auto& part : popup->object()->FindAll("TitlePlate")) parts.push_back(part);
+    for (const Ref<SceneObject>& part : parts) {
+      if (part->ActiveInHierarchy() && !ScreenRectOf(part).Intersection(seen).Empty()) return true;
+    }
+  }
+  return false;
+}
+
 TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
   EnterLobby(kPlainDay, 1);
   Deal();
@@ -80,7 +96,15 @@ TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
   EXPECT_GT(Quest(1).progress, 3);
   EXPECT_EQ(quests->GetNumAbleToCompleteQuest(), 2);
 
+  // The clear popup's title and close button lie where the toast shows, so it waits for the lobby.
   AwaitPopup(PopupType::PopupGameClearNew);
+  for (int second = 0; second < 6; ++second) {
+    EXPECT_FALSE(game.Sees("DailyQuestAlert/Go"));
+    game.Wait(1);
+  }
+  game.Press("PopupGameClearNew/Close");
+  game.Until("DailyQuestAlert/Go");
+  EXPECT_FALSE(ToastHidesATitleOrButton(game));
   EXPECT_EQ(game.FindVisible("DailyQuestAlert/Mission")->Get<Image>()->GetSprite()->Name(),
             QuestIconName(DailyQuestType::PopRedCandy));
   const int hammers = Stock(ServerItemIndex::BoosterHammer);
@@ -90,6 +114,27 @@ TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
   EXPECT_EQ(Stock(ServerItemIndex::BoosterHammer), hammers + 1);
   EXPECT_TRUE(game.Sees("Quest4/Completed"));
   EXPECT_EQ(TextOf("BoardNotice/Count"), "1");
+}
+
+TEST_F(DailyQuestTest, TheToastStepsAsideForAPopupThatOpensUnderItAndStaysItsTimeInSight) {
+  EnterLobby(kPlainDay, 1);
+  Deal();
+  UIManager::Instance().ShowDailyQuestAlert(Quest(1));
+  game.Wait(2);
+  ASSERT_TRUE(game.Sees("DailyQuestAlert/Go"));
+
+  PopupManager::Instance().Open(PopupType::PopupShopCoin);
+  game.Wait(0.25f);  // while it grows, the toast slides away
+  for (int frame = 0; frame < 8 * 60; ++frame, game.Step()) {
+    ASSERT_FALSE(ToastHidesATitleOrButton(game)) << "frame " << frame;
+  }
+  EXPECT_FALSE(game.Sees("DailyQuestAlert/Go")) << "it waits for as long as the popup stays";
+  game.Back();
+  game.Until("DailyQuestAlert/Go");
+  game.Wait(2.5f);
+  EXPECT_TRUE(game.Sees("DailyQuestAlert/Go")) << "it had been in sight for only two of its five seconds";
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.Sees("DailyQuestAlert/Go"));
 }
 
 TEST_F(DailyQuestTest, AClaimIsRefusedWhileFivePointsAreHeld) {

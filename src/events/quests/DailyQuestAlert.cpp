@@ -3,6 +3,8 @@
 #include "events/quests/DailyQuestRewardItemUI.h"
 #include "events/quests/PopUpDailyQuest.h"
 #include "frame/SoundSFX.h"
+#include "frame/scenes/SceneControlManager.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 namespace Fizzgrove {
@@ -13,7 +15,20 @@ constexpr float kHiddenY = 150;
 constexpr float kShownY = -20;
 constexpr float kShownBelowNotchY = -60;
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kStepAsideSeconds = 0.25f;  // Out of the way of a popup that opens, which takes longer to stand.
 constexpr float kStaySeconds = 5;
+
+// What of a popup the toast must leave in sight: its title plate and its buttons.
+bool IsTitleOrButton(const SceneObject& object) {
+  return object.name == "TitlePlate" || object.name == "titlePlate" || object.Get<Button>() || object.Get<Toggle>();
+}
+
+bool AnyTitleOrButtonIn(Ref<SceneObject> root, const Rect& area) {
+  if (!root->ActiveInHierarchy()) return false;
+  if (IsTitleOrButton(*root) && !ScreenRectOf(root).Intersection(area).Empty()) return true;
+  return std::ranges::any_of(root->Children(),
+                             [&area](Ref<SceneObject> child) { return AnyTitleOrButtonIn(child, area); });
+}
 
 }  // namespace
 
@@ -29,10 +44,31 @@ void DailyQuestAlert::Configure(const Properties&) {
 void DailyQuestAlert::Show() {
   StopAllRoutines();
   object()->SetActive(true);
-  SoundSFX::Play(SFXIndex::Combo_6);
+  Tweens::Kill(_rectTrContainer);
   _rectTrContainer->SetAnchoredPosition({0, kHiddenY});
-  SlideTo(UIManager::IsNotchScreen() ? kShownBelowNotchY : kShownY);
-  Invoke(kStaySeconds, {this, &DailyQuestAlert::Hide});
+  stage_ = Stage::Waiting;
+  secondsShown_ = 0;
+  Update();
+}
+
+void DailyQuestAlert::Update() {
+  switch (stage_) {
+    case Stage::Waiting:
+      if (!PlaceIsClear()) return;
+      stage_ = Stage::Shown;
+      SoundSFX::Play(SFXIndex::Combo_6);
+      SlideTo(ShownY(), kSlideSeconds);
+      return;
+    case Stage::Shown:
+      if (!PlaceIsClear()) {
+        stage_ = Stage::Waiting;
+        SlideTo(kHiddenY, kStepAsideSeconds);
+      } else if ((secondsShown_ += Time::Delta()) >= kStaySeconds) {
+        Hide();
+      }
+      return;
+    case Stage::Leaving: return;
+  }
 }
 
 void DailyQuestAlert::SetUI(const DailyQuestWrapper& quest) {
@@ -45,7 +81,8 @@ void DailyQuestAlert::SetUI(const DailyQuestWrapper& quest) {
 }
 
 void DailyQuestAlert::Hide() {
-  SlideTo(kHiddenY).OnComplete({this, [this] { object()->SetActive(false); }});
+  stage_ = Stage::Leaving;
+  SlideTo(kHiddenY, kSlideSeconds).OnComplete({this, [this] { object()->SetActive(false); }});
 }
 
 void DailyQuestAlert::OnClickGo() {
@@ -53,9 +90,23 @@ void DailyQuestAlert::OnClickGo() {
   Hide();
 }
 
-Tween DailyQuestAlert::SlideTo(float y) {
+float DailyQuestAlert::ShownY() const { return UIManager::IsNotchScreen() ? kShownBelowNotchY : kShownY; }
+
+// Whether the toast, where it shows, would leave every open popup's title and buttons in sight. While a scene loads it
+// waits too, since the next scene's first popups are not open yet.
+bool DailyQuestAlert::PlaceIsClear() const {
+  if (SceneControlManager::Instance().IsLoadingScene) return false;
+  Rect place = ScreenRectOf(_rectTrContainer);
+  const float unitsToScreen = place.height / _rectTrContainer->Size().y;
+  place.y += (ShownY() - _rectTrContainer->AnchoredPosition().y) * unitsToScreen;
+  return std::ranges::none_of(PopupManager::Instance().OpenPopups(), [&place](const Ref<Popup>& popup) {
+    return popup && AnyTitleOrButtonIn(popup->object(), place);
+  });
+}
+
+Tween DailyQuestAlert::SlideTo(float y, float seconds) {
   Tweens::Kill(_rectTrContainer);
-  return Tweens::AnchoredMoveY(_rectTrContainer, y, kSlideSeconds);
+  return Tweens::AnchoredMoveY(_rectTrContainer, y, seconds);
 }
 
 }  // namespace Fizzgrove
