@@ -1,5 +1,6 @@
 #include "StageTest.h"
 #include "data/PlayerDataManager.h"
+#include "engine/draw/SceneWalk.h"
 #include "frame/SoundSFX.h"
 
 namespace Fizzgrove {
@@ -62,6 +63,49 @@ TEST_F(CoinCounterTest, FlightsEndProperlyWhenTheirTargetIsLost) {
   EXPECT_THAT(notes, ElementsAre("coins", "coupon", "item", "under"));
   EXPECT_EQ(Ui().Require("Flights")->ChildCount(), 0);
   EXPECT_FALSE(game.Sees("CoinCounter"));
+}
+
+// The lobby's shop flies bought coins from its list to the counter, and a popup may open over the list meanwhile. The
+// counter rises over the popups for the flight, so its coins fly and burst over the popup and over the counter, and
+// only a flight to something that the popup covers goes under it.
+TEST_F(CoinCounterTest, CoinsFlyOverTheCounterThatTheyLandOnAndUnderAPopupOnlyToWhatItCovers) {
+  const Ref<SceneObject> counter = Ui().CoinButtonTransform->Find("CoinIcon");
+  const auto drawnAt = [](const auto& isIt) {
+    std::vector<int> places;
+    const auto walk = engine::SceneWalk::Objects();
+    for (int place = 0; place < std::ssize(walk); ++place) {
+      if (isIt(*walk[place].object)) places.push_back(place);
+    }
+    return places;
+  };
+  for (const bool toCounter : {true, false}) {
+    SCOPED_TRACE(toCounter ? "to the counter" : "to the stage");
+    notes.clear();
+    Ui().SetCoinCurrencyMenuLayer(false);
+    Ui().ShowGetLobbyCoinEffect(Source(), {}, Note("coins"), 30, toCounter ? counter : Scenes::FindObject("Target"));
+    const auto popup = Popups().Open(PopupType::PopupCommonInfo);
+    int framesWithCoins = 0;
+    for (int frame = 0; frame < 300 && notes.empty(); ++frame) {
+      game.Step();
+      const auto coins = drawnAt([](const SceneObject& object) { return object.name.starts_with("GetCoinEffect"); });
+      if (coins.empty()) continue;
+      ++framesWithCoins;
+      const int window = drawnAt([&](const SceneObject& object) { return &object == popup->object(); }).at(0);
+      const int icon = drawnAt([&](const SceneObject& object) { return &object == counter.get(); }).at(0);
+      for (const int coin : coins) {
+        if (toCounter) {
+          EXPECT_GT(coin, window) << "frame " << frame;
+          EXPECT_GT(coin, icon) << "frame " << frame;
+        } else {
+          EXPECT_LT(coin, window) << "frame " << frame;
+        }
+      }
+    }
+    EXPECT_THAT(notes, ElementsAre("coins"));
+    EXPECT_GT(framesWithCoins, 30);
+    popup->OnEventClose();
+    game.Wait(1);
+  }
 }
 
 TEST_F(CoinCounterTest, InputReturnsAfterTheLastOverlappingFlightWhicheverSwitchedItOff) {

@@ -26,10 +26,12 @@ void LowerCounter(UIManager& ui) { ui.CoinCurrencyCamera->depth = kUnderPopupsDe
 
 bool IsOverPopup() { return static_cast<bool>(PopupManager::Instance().CurrentPopup); }
 
-// Whether the popups cover what the object shows, as they cover the scene's own things.
-bool LiesUnderPopups(Ref<SceneObject> object) {
+// Whether the popups cover what the object shows, as they cover the scene's own things. The coin counter's layer is not
+// covered, whatever its depth now: every flight raises it over the popups before it starts.
+bool LiesUnderPopups(Ref<SceneObject> object, Ref<Camera> counter) {
   const Ref<Canvas> popups = PopupManager::Instance().object()->GetInChildren<Canvas>();
   const Ref<Canvas> canvas = object ? object->GetInParent<Canvas>() : nullptr;
+  if (canvas && canvas->camera == counter) return false;
   const Ref<Camera> main = Camera::Main();
   const float depth = canvas ? canvas->Depth() : main ? main->depth : 0;
   return popups && depth < popups->Depth();
@@ -112,7 +114,8 @@ void UIManager::ShowGetItemffect(Ref<SceneObject> parentTransform, Vec2 offset, 
 // A flight between two things that the popups cover goes under the popups too: one that opens meanwhile, as the lobby's
 // do while the gathered sweets fly into their gauge, covers it rather than having it cross its window.
 Ref<SceneObject> UIManager::FlightLayerBetween(Ref<SceneObject> from, Ref<SceneObject> to) const {
-  return LiesUnderPopups(from) && LiesUnderPopups(to) ? flightUnderPopupsLayer_ : flightLayer_;
+  const bool covered = LiesUnderPopups(from, CoinCurrencyCamera) && LiesUnderPopups(to, CoinCurrencyCamera);
+  return covered ? flightUnderPopupsLayer_ : flightLayer_;
 }
 
 // Coin flights that overlap restore the input and the layer together, when the last of them ends.
