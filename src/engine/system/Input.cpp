@@ -35,6 +35,11 @@ Vec2 Input::PointerPosition() { return State().position; }
 Vec2 Input::Wheel() { return State().wheel; }
 const std::string& Input::TypedText() { return State().text; }
 
+void Input::Consume(Key key) {
+  InputState& state = State();
+  state.heldBefore[static_cast<std::size_t>(key)] = state.held[static_cast<std::size_t>(key)];
+}
+
 void Input::PostKey(Key key, bool down) { State().queue.push_back({.key = key, .down = down}); }
 void Input::PostPointerMove(Vec2 position) { State().queue.push_back({.position = position}); }
 void Input::PostWheel(Vec2 notches) { State().queue.push_back({.wheel = notches}); }

@@ -32,6 +32,8 @@ class Input {
   static Vec2 PointerPosition();
   static Vec2 Wheel();
   static const std::string& TypedText();
+  // The press or release of a key that something has answered is seen by nobody else for the rest of the frame.
+  static void Consume(Key key);
 
   // For the window and the test driver. Each change of a button gets a frame of its own, so a quick click is not lost.
   static void PostKey(Key key, bool down);

@@ -70,6 +70,8 @@ Ref<SceneObject> EventSystem::Raycast(Vec2 screenPoint) {
 bool EventSystem::IsPointerOverObject() { return static_cast<bool>(Raycast(Input::PointerPosition())); }
 
 void EventSystem::Process() {
+  // An open list is the nearest thing for the back key to close, so it takes the key before the game's own handlers.
+  if (Input::Released(Key::Back) && Dropdown::CloseOpenList()) Input::Consume(Key::Back);
   event_.delta = Input::PointerPosition() - std::exchange(event_.position, Input::PointerPosition());
   event_.scrollDelta = Input::Wheel();
   if (!IsActiveAndEnabled()) return Release(false);

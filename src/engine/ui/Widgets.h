@@ -120,6 +120,8 @@ class Dropdown : public Selectable {
   // Clamped to the options; tells only of a change.
   void SetValue(int value, bool notify = true);
   std::string Caption() const { return options_.empty() ? std::string() : options_[value_]; }
+  // Closes the list that is open, if one is. The event system calls it at the back key, which it then takes.
+  static bool CloseOpenList();
 
   void Configure(const Properties& properties) override;
   void Awake() override;
@@ -129,6 +131,7 @@ class Dropdown : public Selectable {
  private:
   void Show();
   void OpenList();
+  void CloseList();
   void AddRow(Ref<SceneObject> content, int index, Vec2 size);
 
   std::vector<std::string> options_;

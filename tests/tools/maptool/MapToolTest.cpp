@@ -234,6 +234,38 @@ TEST_F(MapToolTest, ALostTestPlayComesBackToTheEditor) {
   EXPECT_EQ(EditedBoard().GetSlotInfoJsonFormat(4, 4, GoalTarget::Score), "R");
 }
 
+TEST_F(MapToolTest, TheBackKeyClosesAnOpenListFirstAndEveryListEndsOnScreen) {
+  ServeLevels({{1, 1}}, GoalTarget::Score);
+  OpenEditor();
+  Press("MoveCount");
+  // A message that arrives while the list is open waits for the next press of the key.
+  PopupManager::Instance().Open(PopupType::PopupCommonInfo);
+  game.Back();
+  EXPECT_FALSE(game.Sees("DropdownList"));
+  EXPECT_TRUE(PopupManager::Instance().IsOpendPopupObject(PopupType::PopupCommonInfo));
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(PopupManager::Instance().IsOpenPopupNow());
+
+  // A list that meets the window's edge reads as one that goes on past it.
+  const auto insideScreen = [](Rect shown) {
+    return shown.x > 0 && shown.y > 0 && shown.Max().x < Screen::Size().x && shown.Max().y < Screen::Size().y;
+  };
+  for (const std::string_view dropdown : {"Episode", "Level", "GameMode", "MoveCount"}) {
+    const std::string last = game.FindVisible(dropdown)->Get<Dropdown>()->Options().back();
+    Press(dropdown);
+    game.Wheel(PointOf("DropdownList"), -60);
+    game.Wait(1);
+    EXPECT_TRUE(insideScreen(ScreenRectOf(game.FindVisible("DropdownList")))) << dropdown;
+    EXPECT_TRUE(insideScreen(ScreenRectOf(game.FindVisible(last)->Parent()))) << last;
+    game.Back();
+  }
+  Press("MoveCount");
+  game.Wheel(PointOf("DropdownList"), -60);
+  game.Press("50 MOVE");
+  EXPECT_EQ(MapData::main->moveCount, 50);
+}
+
 TEST_F(MapToolTest, TheConsoleShowsTheLatestLinesAndLastsIntoATestPlay) {
   ServeLevels({{1, 1}}, GoalTarget::Score);
   OpenEditor();
