@@ -27,13 +27,13 @@ struct PacketGameLevelData {
   int star_point_1 = 0;
   int star_point_2 = 0;
   int star_point_3 = 0;
-  WIRE_FIELDS(ab_test, arrival_time, collect_data, game_mode, gid, map_count, map_mode, trophy_move_count, move_count,
-              star_point_1, star_point_2, star_point_3)
-  // Trophy moves of 0 or less mean those of a normal play.
-  void CheckBounds() {
-    move_count = Bounded("game table", "move_count", move_count, {0, kMostMoves});
-    trophy_move_count = Bounded("game table", "trophy_move_count", trophy_move_count, {INT_MIN, kMostMoves});
-  }
+  // Trophy moves of 0 or less mean those of a normal play. The board count is held where it sizes the level's boards,
+  // and the mode where it is read.
+  WIRE_ROW("game table", kMostLevelRows, WIRE_FIELD(ab_test), WIRE_NUMBER(arrival_time, kAsSent),
+           WIRE_FIELD(collect_data), WIRE_NUMBER(game_mode, kAsSent), WIRE_NUMBER(gid, kAsSent),
+           WIRE_NUMBER(map_count, kAsSent), WIRE_FIELD(map_mode), WIRE_NUMBER(trophy_move_count, {INT_MIN, kMostMoves}),
+           WIRE_NUMBER(move_count, {0, kMostMoves}), WIRE_NUMBER(star_point_1, kAsSent),
+           WIRE_NUMBER(star_point_2, kAsSent), WIRE_NUMBER(star_point_3, kAsSent))
 };
 
 // One board of a level: a row of the "map" table.
@@ -52,7 +52,9 @@ struct PacketGameMapData {
   std::string moving;
   std::string road;
   std::string rotation;
-  WIRE_FIELDS(board_data, drop, drop_block_prob, gid, map_param, mid, moving, road, rotation)
+  WIRE_ROW("map table", kMostBoardRows, WIRE_FIELD(board_data), WIRE_FIELD(drop), WIRE_FIELD(drop_block_prob),
+           WIRE_NUMBER(gid, kAsSent), WIRE_FIELD(map_param), WIRE_NUMBER(mid, kAsSent), WIRE_FIELD(moving),
+           WIRE_FIELD(road), WIRE_FIELD(rotation))
 };
 
 }  // namespace Fizzgrove

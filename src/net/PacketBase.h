@@ -42,7 +42,8 @@ struct ResPacketBase : PacketBase {
   int network_result = 0;
   int order = 0;
   std::string originalJson;  // the whole reply text
-  WIRE_FIELDS(crypt_fail, network_result, order, originalJson)
+  WIRE_CHECKED("reply", WIRE_NUMBER(crypt_fail, kAsSent), WIRE_NUMBER(network_result, kAsSent),
+               WIRE_NUMBER(order, kAsSent), WIRE_FIELD(originalJson))
 };
 
 // The base of the data records inside replies.
@@ -52,7 +53,7 @@ struct PacketDataBase {
 
   int error = 0;
   std::string result;
-  WIRE_FIELDS(error, result)
+  WIRE_CHECKED("reply", WIRE_NUMBER(error, kAsSent), WIRE_FIELD(result))
 };
 
 // A reply whose error keeps it from its callback.

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/ServerItemIndex.h"
@@ -23,7 +22,7 @@ struct ReqPacketLoadGameTable : ReqPacketBase {
 
 struct ResPacketCheckTableVersion : ResPacketBase {
   std::vector<PacketDataTableVersion> m_DATA_VERSION;
-  WIRE_FIELDS_AFTER(ResPacketBase, m_DATA_VERSION)
+  WIRE_CHECKED_AFTER(ResPacketBase, "version list", WIRE_FIELD(m_DATA_VERSION))
 };
 
 // A table that may not have been sent.
@@ -57,19 +56,19 @@ struct PackageDataUserCSRewardData {
   ServerItemIndex item_idx = ServerItemIndex::None;
   int item_count = 0;  // coins, items or, for the timed items, seconds
   int is_read = 0;
-  WIRE_FIELDS(nid, uid, message, item_idx, item_count, is_read)
-  void CheckBounds() { item_count = Bounded("support notice", "item_count", item_count, {0, INT_MAX}); }
+  WIRE_CHECKED("support notice", WIRE_NUMBER(nid, kAsSent), WIRE_NUMBER(uid, kAsSent), WIRE_FIELD(message),
+               WIRE_NUMBER(item_idx, kAsSent), WIRE_NUMBER(item_count, kAmountRange), WIRE_NUMBER(is_read, kAsSent))
 };
 
 struct PackageDataUserCSReward : PacketDataBase {
   std::vector<PackageDataUserCSRewardData> user_notice;
-  WIRE_FIELDS_AFTER(PacketDataBase, user_notice)
+  WIRE_CHECKED_AFTER(PacketDataBase, "support notice", WIRE_FIELD(user_notice))
 };
 
 struct ResPacketUserCSReward : ResPacketBase, IPacketBaseError {
   bool IsError() const override { return m_USER_NOTICE.IsError(); }
   PackageDataUserCSReward m_USER_NOTICE;
-  WIRE_FIELDS_AFTER(ResPacketBase, m_USER_NOTICE)
+  WIRE_CHECKED_AFTER(ResPacketBase, "support notice", WIRE_FIELD(m_USER_NOTICE))
 };
 
 struct ReqPackageUserCSRewarded : ReqPacketBase {
@@ -89,13 +88,13 @@ struct ReqPacketLevelClearRateLog : ReqPacketBase {
 
 struct PackageDataLevelClearRateLog : PacketDataBase {
   int game_key = 0;
-  WIRE_FIELDS_AFTER(PacketDataBase, game_key)
+  WIRE_CHECKED_AFTER(PacketDataBase, "level start", WIRE_NUMBER(game_key, kAsSent))
 };
 
 struct ResPacketLevelClearRateLog : ResPacketBase {
   int error_code = 0;
   std::optional<PackageDataLevelClearRateLog> m_PLAY;
-  WIRE_FIELDS_AFTER(ResPacketBase, error_code, m_PLAY)
+  WIRE_CHECKED_AFTER(ResPacketBase, "level start", WIRE_NUMBER(error_code, kAsSent), WIRE_FIELD(m_PLAY))
 };
 
 struct ReqPacketLevelCompleteRateLog : ReqPacketBase {
@@ -133,12 +132,12 @@ using ReqPacketReloadMapData = ReqPacketMapToolLevel;
 
 struct ResPacketLoadGameData : ResPacketBase {
   std::vector<PacketGameLevelData> game;
-  WIRE_FIELDS_AFTER(ResPacketBase, game)
+  WIRE_CHECKED_AFTER(ResPacketBase, "game table", WIRE_FIELD(game))
 };
 
 struct ResPacketLoadMapData : ResPacketBase {
   std::vector<PacketGameMapData> map;
-  WIRE_FIELDS_AFTER(ResPacketBase, map)
+  WIRE_CHECKED_AFTER(ResPacketBase, "map table", WIRE_FIELD(map))
 };
 
 struct ReqPacketSaveGameData : ReqPacketMapToolLevel {
@@ -178,7 +177,7 @@ struct ReqPacketClearAllMapData : ReqPacketMapToolLevel {
 
 struct ResPacketSaveGameData : ResPacketBase {
   std::string mid;
-  WIRE_FIELDS_AFTER(ResPacketBase, mid)
+  WIRE_CHECKED_AFTER(ResPacketBase, "level editor", WIRE_FIELD(mid))
 };
 
 using ResPacketSaveMapData = ResPacketSaveGameData;
@@ -204,27 +203,18 @@ struct BackupUserData {
   int last_login_datetime = 0;
   int last_daily_bonus = 0;
   std::optional<std::string> etc_1;
-  WIRE_FIELDS(gid, coin, all_clear_level, first_play, pay_count, pay_total, pay_double_shop, step_package_index,
-              count_fail_streak, booster_1, booster_2, booster_3, booster_4, booster_5, booster_6, booster_7, booster_8,
-              booster_9, booster_10, last_login_datetime, last_daily_bonus, etc_1)
   // A level of 0 or less marks an empty copy. The coins have no floor, as in the record itself.
-  void CheckBounds() {
-    gid = Bounded("backup", "gid", gid, {INT_MIN, kMostLevels});
-    for (auto [field, count] : {std::pair{"pay_count", &pay_count},
-                                {"pay_total", &pay_total},
-                                {"count_fail_streak", &count_fail_streak},
-                                {"booster_1", &booster_1},
-                                {"booster_2", &booster_2},
-                                {"booster_3", &booster_3},
-                                {"booster_4", &booster_4},
-                                {"booster_5", &booster_5},
-                                {"booster_6", &booster_6},
-                                {"booster_7", &booster_7},
-                                {"booster_8", &booster_8},
-                                {"booster_9", &booster_9},
-                                {"booster_10", &booster_10}})
-      *count = Bounded("backup", field, *count, kAmountRange);
-  }
+  WIRE_CHECKED("backup", WIRE_NUMBER(gid, {INT_MIN, kMostLevels}), WIRE_NUMBER(coin, kAsSent),
+               WIRE_NUMBER(all_clear_level, kAsSent), WIRE_NUMBER(first_play, kAsSent),
+               WIRE_NUMBER(pay_count, kAmountRange), WIRE_NUMBER(pay_total, kAmountRange),
+               WIRE_NUMBER(pay_double_shop, kAsSent), WIRE_NUMBER(step_package_index, kAsSent),
+               WIRE_NUMBER(count_fail_streak, kAmountRange), WIRE_NUMBER(booster_1, kAmountRange),
+               WIRE_NUMBER(booster_2, kAmountRange), WIRE_NUMBER(booster_3, kAmountRange),
+               WIRE_NUMBER(booster_4, kAmountRange), WIRE_NUMBER(booster_5, kAmountRange),
+               WIRE_NUMBER(booster_6, kAmountRange), WIRE_NUMBER(booster_7, kAmountRange),
+               WIRE_NUMBER(booster_8, kAmountRange), WIRE_NUMBER(booster_9, kAmountRange),
+               WIRE_NUMBER(booster_10, kAmountRange), WIRE_NUMBER(last_login_datetime, kAsSent),
+               WIRE_NUMBER(last_daily_bonus, kAsSent), WIRE_FIELD(etc_1))
 };
 
 struct ReqPacketSaveUserData : ReqPacketBase {
@@ -234,7 +224,7 @@ struct ReqPacketSaveUserData : ReqPacketBase {
 
 struct ResPacketLoadUserData : ResPacketBase {
   BackupUserData f_USER_DATA;
-  WIRE_FIELDS_AFTER(ResPacketBase, f_USER_DATA)
+  WIRE_CHECKED_AFTER(ResPacketBase, "backup", WIRE_FIELD(f_USER_DATA))
 };
 
 // ---- The A/B group, the server's texts and the country lookup
@@ -244,18 +234,19 @@ struct PacketDataABTestInfo {
   int abtest_on = 0;
   std::string abtest_name;
   std::string abtest_type;
-  WIRE_FIELDS(uid, abtest_on, abtest_name, abtest_type)
+  WIRE_CHECKED("A/B group", WIRE_NUMBER(uid, kAsSent), WIRE_NUMBER(abtest_on, kAsSent), WIRE_FIELD(abtest_name),
+               WIRE_FIELD(abtest_type))
 };
 
 struct PackageDataUserABTest : PacketDataBase {
   PacketDataABTestInfo abtest_info;
-  WIRE_FIELDS_AFTER(PacketDataBase, abtest_info)
+  WIRE_CHECKED_AFTER(PacketDataBase, "A/B group", WIRE_FIELD(abtest_info))
 };
 
 struct ResPacketAbTest : ResPacketBase, IPacketBaseError {
   bool IsError() const override { return m_ABTEST_INFO.IsError(); }
   PackageDataUserABTest m_ABTEST_INFO;
-  WIRE_FIELDS_AFTER(ResPacketBase, m_ABTEST_INFO)
+  WIRE_CHECKED_AFTER(ResPacketBase, "A/B group", WIRE_FIELD(m_ABTEST_INFO))
 };
 
 struct ReqPacketLanguage : ReqPacketBase {
@@ -265,18 +256,18 @@ struct ReqPacketLanguage : ReqPacketBase {
 
 struct PacketDataLanguage : PacketDataBase {
   std::vector<PacketDataLanguageData> mobile_lang;
-  WIRE_FIELDS_AFTER(PacketDataBase, mobile_lang)
+  WIRE_CHECKED_AFTER(PacketDataBase, "server texts", WIRE_FIELD(mobile_lang))
 };
 
 struct ResPacketLanguage : ResPacketBase, IPacketBaseError {
   bool IsError() const override { return m_SPEC_LANG.IsError(); }
   PacketDataLanguage m_SPEC_LANG;
-  WIRE_FIELDS_AFTER(ResPacketBase, m_SPEC_LANG)
+  WIRE_CHECKED_AFTER(ResPacketBase, "server texts", WIRE_FIELD(m_SPEC_LANG))
 };
 
 struct LocationData {
   std::string countryCode;
-  WIRE_FIELDS(countryCode)
+  WIRE_CHECKED("country lookup", WIRE_FIELD(countryCode))
 };
 
 }  // namespace Fizzgrove

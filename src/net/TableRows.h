@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "net/WireRecord.h"
@@ -13,7 +12,8 @@ struct PacketDataTableVersion {
   int seq = 0;
   std::string table_name;
   int table_version = 0;
-  WIRE_FIELDS(seq, table_name, table_version)
+  WIRE_ROW("version list", kMostTableVersions, WIRE_NUMBER(seq, kAsSent), WIRE_FIELD(table_name),
+           WIRE_NUMBER(table_version, kAsSent))
 };
 
 // One coin product of the shop. Row `lid` is sold as the product Coin1 + lid - 1.
@@ -27,19 +27,17 @@ struct PacketDataSpecCoin {
   int secret_sale_add = 0;
   int coin_shop_add = 0;
   int reward_point = 0;  // coupon points
-  WIRE_FIELDS(lid, coin, price, rate, view, mark, secret_sale_add, coin_shop_add, reward_point)
-  void CheckBounds() {
-    lid = Bounded("coin table", "lid", lid, {INT_MIN + 1, INT_MAX});  // its key is lid - 1
-    coin = Bounded("coin table", "coin", coin, kAmountRange);
-    price = Bounded("coin table", "price", price, {0.0f, 10'000.0f});  // which the purchase history adds up
-    reward_point = Bounded("coin table", "reward_point", reward_point, kAmountRange);
-  }
+  // Its key is lid - 1; the purchase history adds up the prices.
+  WIRE_ROW("coin table", kMostTuningRows, WIRE_NUMBER(lid, {INT_MIN + 1, INT_MAX}), WIRE_NUMBER(coin, kAmountRange),
+           WIRE_NUMBER(price, {0.0f, 10'000.0f}), WIRE_NUMBER(rate, kAsSent), WIRE_NUMBER(view, kAsSent),
+           WIRE_NUMBER(mark, kAsSent), WIRE_NUMBER(secret_sale_add, kAsSent), WIRE_NUMBER(coin_shop_add, kAsSent),
+           WIRE_NUMBER(reward_point, kAmountRange))
 };
 
 struct PacketDataOption {
   std::string option_id;
   std::string option_value;
-  WIRE_FIELDS(option_id, option_value)
+  WIRE_ROW("option table", kMostTuningRows, WIRE_FIELD(option_id), WIRE_FIELD(option_value))
 };
 
 struct AbstractPacketSeasonEvent {
@@ -53,7 +51,10 @@ struct AbstractPacketSeasonEvent {
   std::string open_yn;
   std::string description;
   std::string updated_at;
-  WIRE_FIELDS(id, event_name, event_type, start_month, start_day, end_month, end_day, open_yn, description, updated_at)
+  WIRE_ROW("event table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_FIELD(event_name),
+           WIRE_NUMBER(event_type, kAsSent), WIRE_NUMBER(start_month, kAsSent), WIRE_NUMBER(start_day, kAsSent),
+           WIRE_NUMBER(end_month, kAsSent), WIRE_NUMBER(end_day, kAsSent), WIRE_FIELD(open_yn), WIRE_FIELD(description),
+           WIRE_FIELD(updated_at))
 };
 
 struct PacketDataSpecEvent : AbstractPacketSeasonEvent {};
@@ -65,8 +66,10 @@ struct PacketDataSpecEventReward {
   int item_index = 0;
   int item_amount = 0;
   int prob = 0;
-  WIRE_FIELDS(id, event_type, table_type, item_index, item_amount, prob)
-  void CheckBounds() { item_amount = Bounded("event reward table", "item_amount", item_amount, kAmountRange); }
+  // The draw adds up its weights as doubles.
+  WIRE_ROW("event reward table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(event_type, kAsSent),
+           WIRE_NUMBER(table_type, kAsSent), WIRE_NUMBER(item_index, kAsSent), WIRE_NUMBER(item_amount, kAmountRange),
+           WIRE_NUMBER(prob, kAsSent))
 };
 
 // One step of the block-collect event. `event_type` is the cycle that it belongs to, `block_order` its place there.
@@ -78,8 +81,9 @@ struct PacketDataSpecCollect {
   int collect_count = 0;
   int reward_type = 0;
   int reward_count = 0;
-  WIRE_FIELDS(id, block_order, event_type, goal_type, collect_count, reward_type, reward_count)
-  void CheckBounds() { reward_count = Bounded("collect table", "reward_count", reward_count, kAmountRange); }
+  WIRE_ROW("collect table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(block_order, kAsSent),
+           WIRE_NUMBER(event_type, kAsSent), WIRE_NUMBER(goal_type, kAsSent), WIRE_NUMBER(collect_count, kAsSent),
+           WIRE_NUMBER(reward_type, kAsSent), WIRE_NUMBER(reward_count, kAmountRange))
 };
 
 // Moves taken away after so many wins in a row.
@@ -88,20 +92,12 @@ struct PacketDataSpecDynamicSuc {
   int min_level = 0;
   int max_level = 0;
   int suc_1 = 0, suc_2 = 0, suc_3 = 0, suc_4 = 0, suc_5 = 0, suc_6 = 0, suc_7 = 0, suc_8 = 0, suc_9 = 0, suc_10 = 0;
-  WIRE_FIELDS(id, min_level, max_level, suc_1, suc_2, suc_3, suc_4, suc_5, suc_6, suc_7, suc_8, suc_9, suc_10)
-  void CheckBounds() {
-    for (auto [field, moves] : {std::pair{"suc_1", &suc_1},
-                                {"suc_2", &suc_2},
-                                {"suc_3", &suc_3},
-                                {"suc_4", &suc_4},
-                                {"suc_5", &suc_5},
-                                {"suc_6", &suc_6},
-                                {"suc_7", &suc_7},
-                                {"suc_8", &suc_8},
-                                {"suc_9", &suc_9},
-                                {"suc_10", &suc_10}})
-      *moves = Bounded("dynamic_suc table", field, *moves, {-kMostMoves, kMostMoves});
-  }
+  WIRE_ROW("dynamic_suc table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(min_level, kAsSent),
+           WIRE_NUMBER(max_level, kAsSent), WIRE_NUMBER(suc_1, kMoveChangeRange), WIRE_NUMBER(suc_2, kMoveChangeRange),
+           WIRE_NUMBER(suc_3, kMoveChangeRange), WIRE_NUMBER(suc_4, kMoveChangeRange),
+           WIRE_NUMBER(suc_5, kMoveChangeRange), WIRE_NUMBER(suc_6, kMoveChangeRange),
+           WIRE_NUMBER(suc_7, kMoveChangeRange), WIRE_NUMBER(suc_8, kMoveChangeRange),
+           WIRE_NUMBER(suc_9, kMoveChangeRange), WIRE_NUMBER(suc_10, kMoveChangeRange))
 };
 
 // Moves added after so many losses in a row.
@@ -111,21 +107,13 @@ struct PacketDataSpecDynamicTry {
   int max_level = 0;
   int try_0 = 0;
   int try_1 = 0, try_2 = 0, try_3 = 0, try_4 = 0, try_5 = 0, try_6 = 0, try_7 = 0, try_8 = 0, try_9 = 0, try_10 = 0;
-  WIRE_FIELDS(id, min_level, max_level, try_0, try_1, try_2, try_3, try_4, try_5, try_6, try_7, try_8, try_9, try_10)
-  void CheckBounds() {
-    for (auto [field, moves] : {std::pair{"try_0", &try_0},
-                                {"try_1", &try_1},
-                                {"try_2", &try_2},
-                                {"try_3", &try_3},
-                                {"try_4", &try_4},
-                                {"try_5", &try_5},
-                                {"try_6", &try_6},
-                                {"try_7", &try_7},
-                                {"try_8", &try_8},
-                                {"try_9", &try_9},
-                                {"try_10", &try_10}})
-      *moves = Bounded("dynamic_try table", field, *moves, {-kMostMoves, kMostMoves});
-  }
+  WIRE_ROW("dynamic_try table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(min_level, kAsSent),
+           WIRE_NUMBER(max_level, kAsSent), WIRE_NUMBER(try_0, kMoveChangeRange), WIRE_NUMBER(try_1, kMoveChangeRange),
+           WIRE_NUMBER(try_2, kMoveChangeRange), WIRE_NUMBER(try_3, kMoveChangeRange),
+           WIRE_NUMBER(try_4, kMoveChangeRange), WIRE_NUMBER(try_5, kMoveChangeRange),
+           WIRE_NUMBER(try_6, kMoveChangeRange), WIRE_NUMBER(try_7, kMoveChangeRange),
+           WIRE_NUMBER(try_8, kMoveChangeRange), WIRE_NUMBER(try_9, kMoveChangeRange),
+           WIRE_NUMBER(try_10, kMoveChangeRange))
 };
 
 struct PacketDataInterstitialAd {
@@ -133,7 +121,8 @@ struct PacketDataInterstitialAd {
   int game_level = 0;
   int play_count = 0;
   int cool_time = 0;  // seconds
-  WIRE_FIELDS(game_type, game_level, play_count, cool_time)
+  WIRE_ROW("interstitial_ad table", kMostTuningRows, WIRE_NUMBER(game_type, kAsSent), WIRE_NUMBER(game_level, kAsSent),
+           WIRE_NUMBER(play_count, kAsSent), WIRE_NUMBER(cool_time, kAsSent))
 };
 
 struct PacketDataChristmasCoinPackage {
@@ -147,20 +136,12 @@ struct PacketDataChristmasCoinPackage {
   int additional_move_amount = 0;
   int horizontal_bomb_amount = 0;
   int basic_bomb_amount = 0;
-  WIRE_FIELDS(id, sales_coin_price, coin_amount, hammer_amount, horizontal_dart_amount, vertical_dart_amount,
-              jelly_bomb_amount, additional_move_amount, horizontal_bomb_amount, basic_bomb_amount)
-  void CheckBounds() {
-    sales_coin_price = Bounded("Christmas coin package table", "sales_coin_price", sales_coin_price, kAmountRange);
-    for (auto [field, amount] : {std::pair{"coin_amount", &coin_amount},
-                                 {"hammer_amount", &hammer_amount},
-                                 {"horizontal_dart_amount", &horizontal_dart_amount},
-                                 {"vertical_dart_amount", &vertical_dart_amount},
-                                 {"jelly_bomb_amount", &jelly_bomb_amount},
-                                 {"additional_move_amount", &additional_move_amount},
-                                 {"horizontal_bomb_amount", &horizontal_bomb_amount},
-                                 {"basic_bomb_amount", &basic_bomb_amount}})
-      *amount = Bounded("Christmas coin package table", field, *amount, kAmountRange);
-  }
+  WIRE_ROW("Christmas coin package table", kMostTuningRows, WIRE_NUMBER(id, kAsSent),
+           WIRE_NUMBER(sales_coin_price, kAmountRange), WIRE_NUMBER(coin_amount, kAmountRange),
+           WIRE_NUMBER(hammer_amount, kAmountRange), WIRE_NUMBER(horizontal_dart_amount, kAmountRange),
+           WIRE_NUMBER(vertical_dart_amount, kAmountRange), WIRE_NUMBER(jelly_bomb_amount, kAmountRange),
+           WIRE_NUMBER(additional_move_amount, kAmountRange), WIRE_NUMBER(horizontal_bomb_amount, kAmountRange),
+           WIRE_NUMBER(basic_bomb_amount, kAmountRange))
 };
 
 struct PacketDataChristmasPackage {
@@ -168,8 +149,8 @@ struct PacketDataChristmasPackage {
   std::string name;   // the store product id
   std::string price;  // US dollars
   int coin_amount = 0;
-  WIRE_FIELDS(id, name, price, coin_amount)
-  void CheckBounds() { coin_amount = Bounded("Christmas package table", "coin_amount", coin_amount, kAmountRange); }
+  WIRE_ROW("Christmas package table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_FIELD(name), WIRE_FIELD(price),
+           WIRE_NUMBER(coin_amount, kAmountRange))
 };
 
 struct PacketDataChristmasRoulette {
@@ -177,12 +158,9 @@ struct PacketDataChristmasRoulette {
   int type = 0;
   int discount_coupon = 0;
   int ratio = 0;
-  WIRE_FIELDS(id, type, discount_coupon, ratio)
   // A discount beyond the whole price would pay the player for a pack.
-  void CheckBounds() {
-    discount_coupon = Bounded("Christmas roulette table", "discount_coupon", discount_coupon, {0, 100});
-    ratio = Bounded("Christmas roulette table", "ratio", ratio, kWeightRange);
-  }
+  WIRE_ROW("Christmas roulette table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(type, kAsSent),
+           WIRE_NUMBER(discount_coupon, {0, 100}), WIRE_NUMBER(ratio, kWeightRange))
 };
 
 struct PacketDataDailyQuest_QuestElement {
@@ -194,32 +172,32 @@ struct PacketDataDailyQuest_QuestElement {
   int reward_type = 0;
   int reward_amount = 0;
   int ratio = 0;
-  WIRE_FIELDS(id, quest_category, quest_type, quest_name_key, quest_amount, reward_type, reward_amount, ratio)
-  void CheckBounds() {
-    reward_amount = Bounded("daily quest table", "reward_amount", reward_amount, kAmountRange);
-    ratio = Bounded("daily quest table", "ratio", ratio, kWeightRange);
-  }
+  WIRE_ROW("daily quest table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(quest_category, kAsSent),
+           WIRE_NUMBER(quest_type, kAsSent), WIRE_FIELD(quest_name_key), WIRE_NUMBER(quest_amount, kAsSent),
+           WIRE_NUMBER(reward_type, kAsSent), WIRE_NUMBER(reward_amount, kAmountRange),
+           WIRE_NUMBER(ratio, kWeightRange))
 };
 
 struct PacketDataDailyQuest_RewardElement {
   int id = 0;
   int reward_type = 0;
   int reward_amount = 0;
-  WIRE_FIELDS(id, reward_type, reward_amount)
-  void CheckBounds() { reward_amount = Bounded("daily quest table", "reward_amount", reward_amount, kAmountRange); }
+  WIRE_ROW("daily quest table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(reward_type, kAsSent),
+           WIRE_NUMBER(reward_amount, kAmountRange))
 };
 
 struct PacketDataDailyQuest {
   int DAILY_QUEST_CHANGE_COUNT = 0;
   std::vector<PacketDataDailyQuest_QuestElement> DAILY_QUEST;
   std::vector<PacketDataDailyQuest_RewardElement> REWARD;
-  WIRE_FIELDS(DAILY_QUEST_CHANGE_COUNT, DAILY_QUEST, REWARD)
+  WIRE_CHECKED("daily quest table", WIRE_NUMBER(DAILY_QUEST_CHANGE_COUNT, kAsSent), WIRE_FIELD(DAILY_QUEST),
+               WIRE_FIELD(REWARD))
 };
 
 struct PacketDataLanguageData {
   std::string lang_key;
   std::string lang_value;
-  WIRE_FIELDS(lang_key, lang_value)
+  WIRE_CHECKED("server texts", WIRE_FIELD(lang_key), WIRE_FIELD(lang_value))
 };
 
 }  // namespace Fizzgrove

@@ -59,7 +59,7 @@ class WebCommand : public WebCommandBase {
 
   void UnPack(bool compressed) override {
     if (!ReadText(compressed)) return;
-    res = Json::Parse<T>(ResponseStringData);
+    res = Json::ParseBounded<T>(ResponseStringData);
     if (!res) return LogUnreadable("not the JSON of a " + TypeName(typeid(T)));
     res->originalJson = ResponseStringData;
   }

@@ -17,7 +17,7 @@ constexpr int kFrames = 120;
 
 void ApplyTables(std::string_view input) {
   Driver& game = Fuzz::GameInLobby();
-  const auto reply = Json::Parse<ResPacketLoadGameTable>(input);
+  const auto reply = Json::ParseBounded<ResPacketLoadGameTable>(input);
   if (!reply) return;
   Fuzz::TakeTables(*reply);
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "data/PlayerDataManager.h"
+#include "level/MapData.h"
 #include "lobby/SceneLobby.h"
 #include "net/GameDataLoadManager.h"
 #include "net/LocalDataManager.h"
@@ -234,6 +235,129 @@ TEST(TableRows, NumbersOutOfRangeAreHeldWhereTheRowsAreRead) {
   EXPECT_EQ(backup->booster_4, 6);
   EXPECT_THAT(log, HasSubstr("backup: booster_3 -2 is out of range; 0 is used"));
 }
+
+// Each table's rows, from "[{},{}]" onwards: as many as the table may have are read, and one more refuses the text.
+std::string EmptyRows(std::size_t count) {
+  std::string text = "[";
+  for (std::size_t row = 0; row < count; ++row) text += row ? ",{}" : "{}";
+  return text + "]";
+}
+
+template <class... Rows>
+void ExpectRowsBounded(std::string& log) {
+  (
+      [&log] {
+        SCOPED_TRACE(Rows::kTable);
+        const std::string most = EmptyRows(Rows::kMostRows), past = EmptyRows(Rows::kMostRows + 1);
+        EXPECT_EQ(Json::ParseBounded<std::vector<Rows>>(most).value_or(std::vector<Rows>()).size(), Rows::kMostRows);
+        EXPECT_FALSE(Json::ParseBounded<std::vector<Rows>>(past));
+        EXPECT_EQ(Json::Parse<std::vector<Rows>>(past).value_or(std::vector<Rows>()).size(), Rows::kMostRows + 1)
+            << "a stored file, written from a reply that was taken, is read as it is";
+        EXPECT_THAT(log, HasSubstr(fmt::format("{}: {} rows are more than the {} that it may have", Rows::kTable,
+                                               Rows::kMostRows + 1, Rows::kMostRows)));
+      }(),
+      ...);
+}
+
+TEST(TableRows, ATableOfMoreRowsThanTheGameCouldNeedIsRefusedWhole) {
+  std::string log;
+  Log::AddListener([&log](Severity, std::string_view line) { log.append(line).append("\n"); });
+  ExpectRowsBounded<PacketDataTableVersion, PacketDataSpecCoin, PacketDataOption, PacketDataSpecEvent,
+                    PacketDataSpecEventReward, PacketDataSpecCollect, PacketDataSpecDynamicSuc,
+                    PacketDataSpecDynamicTry, PacketDataInterstitialAd, PacketDataChristmasCoinPackage,
+                    PacketDataChristmasPackage, PacketDataChristmasRoulette, PacketDataDailyQuest_QuestElement,
+                    PacketDataDailyQuest_RewardElement, PacketGameLevelData, PacketGameMapData>(log);
+  EXPECT_EQ(PacketGameLevelData::kMostRows, static_cast<std::size_t>(kMostLevels)) << "a header for every level";
+}
+
+// A number is read only with its range, or marked as one that is only compared; anything else is read plain.
+template <class T>
+concept ListedPlain = requires(CheckedFields& list, T& field) {
+  list.Other("field", field);
+};
+template <class T>
+concept ListedAsSent = requires(CheckedFields& list, T& field) {
+  list.Number("field", field, kAsSent);
+};
+template <class T>
+concept ListedWithRange = requires(CheckedFields& list, T& field) {
+  list.Number("field", field, {T(), T()});
+};
+static_assert(!ListedPlain<int> && !ListedPlain<float> && !ListedPlain<std::optional<int>> && !ListedPlain<GoalTarget>);
+static_assert(ListedWithRange<int> && ListedWithRange<float> && ListedAsSent<GoalTarget>);
+static_assert(ListedPlain<std::string> && ListedPlain<std::vector<PacketDataOption>>);
+static_assert(!ListedAsSent<std::string> && !ListedWithRange<std::string>);
+
+struct OversizedTable {
+  const char* file;  // in the server's tables folder
+  std::string text;
+  std::string warning;
+};
+
+class OversizedTableTest : public TableSyncTest, public testing::WithParamInterface<OversizedTable> {
+ protected:
+  // The stored tables and their versions, byte for byte.
+  std::map<std::string, std::string> StoredFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) {
+      if (entry.path().extension() == ".txt") files[entry.path().filename()] = *Files::Read(entry.path());
+    }
+    return files;
+  }
+};
+
+TEST_P(OversizedTableTest, IsRefusedWholeAndAskedForAgainUntilAGoodOneComes) {
+  const auto served = Server().TablesDir() / GetParam().file;
+  const std::string good = *Files::Read(served);
+  const std::string name = served.stem();
+  RunGame([&] { Sync(); });
+  const auto stored = StoredFiles();
+
+  Files::Write(served, GetParam().text);
+  for (const char* run : {"the first sync", "the next one, which asks for it again"}) {
+    SCOPED_TRACE(run);
+    RunGame([&] {
+      Sync();
+      EXPECT_TRUE(Logged(GetParam().warning));
+      EXPECT_TRUE(Logged("The tables' reply is not taken"));
+      EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
+      EXPECT_EQ(MapData::dicArrayServerMapData.at(13).size(), 1u);
+    });
+    EXPECT_EQ(TableRequests().back(), '"' + name + '"');
+    EXPECT_EQ(StoredFiles(), stored);
+  }
+
+  Files::Write(served, good);
+  RunGame([&] {
+    Sync();
+    EXPECT_FALSE(Logged("The tables' reply is not taken"));
+  });
+  EXPECT_EQ(TableRequests().back(), '"' + name + '"');
+  const auto requestsBefore = TableRequests().size();
+  RunGame([&] { Sync(); });
+  EXPECT_EQ(TableRequests().size(), requestsBefore) << "the good table's version is recorded";
+}
+
+std::string NumberedRows(std::size_t count, std::string_view pattern) {
+  std::string text = "[";
+  for (std::size_t row = 1; row <= count; ++row)
+    text += fmt::format(fmt::runtime(pattern), row) + (row < count ? "," : "]");
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, OversizedTableTest,
+    testing::Values(OversizedTable{"game.json", NumberedRows(kMostLevelRows + 1, R"({{"gid":{}}})"),
+                                   "game table: 100001 rows are more than the 100000"},
+                    OversizedTable{"map.json", NumberedRows(kMostBoardRows + 1, R"({{"gid":13,"mid":{}}})"),
+                                   "map table: 200001 rows are more than the 200000"},
+                    OversizedTable{"option.json", NumberedRows(kMostTuningRows + 1, R"({{"option_id":"KEY_{}"}})"),
+                                   "option table: 1001 rows are more than the 1000"},
+                    OversizedTable{"mellow_pup_trail.json",
+                                   R"({"DAILY_QUEST_CHANGE_COUNT":1,"REWARD":[],"DAILY_QUEST":)" +
+                                       NumberedRows(kMostTuningRows + 1, R"({{"id":{}}})") + "}",
+                                   "daily quest table: 1001 rows are more than the 1000"}),
+    [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
 
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
   Sync();

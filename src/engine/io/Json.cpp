@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -88,6 +90,11 @@ void JsonFields::Carry(std::string& value) {
 
 void JsonFields::Carry(Node& value) { (reading_ ? value : *node_) = reading_ ? *node_ : value; }
 
+void JsonFields::RefuseRows(std::string_view table, std::size_t rows, std::size_t most) {
+  Log::Warning("{}: {} rows are more than the {} that it may have; the whole text is refused", table, rows, most);
+  WrongShape();
+}
+
 bool JsonFields::IsNull() const { return node_->is_null(); }
 
 bool JsonFields::BeginObject() {
@@ -121,16 +128,16 @@ Node& JsonFields::Element(std::size_t index) { return (*node_)[index]; }
 
 void JsonFields::ForEachMember(const std::function<void(const std::string&, JsonFields&)>& visit) {
   for (auto& [name, value] : node_->get_ref<Node::object_t&>()) {
-    JsonFields member(value, true);
+    JsonFields member(value, true, boundRows_);
     visit(name, member);
   }
 }
 
-bool JsonFields::Read(std::string_view text, const Visit& visit) {
+bool JsonFields::Read(std::string_view text, const Visit& visit, bool boundRows) {
   if (IsTooDeep(text)) return false;
   try {
     Node root = Node::parse(text);
-    JsonFields json(root, true);
+    JsonFields json(root, true, boundRows);
     visit(json);
     return !root.is_null();
   } catch (const std::exception&) {

@@ -28,7 +28,8 @@ namespace engine {
 // string or int) of those. Reading is lenient: a missing or null field keeps its value, and numbers and texts convert
 // into each other. A field of the wrong shape fails the whole read. An empty optional is not written. A record that
 // comes from outside may also have `void CheckBounds()`, which runs after each read of it and holds its numbers to
-// what the game can use (engine/core/Bounds.h).
+// what the game can use (engine/core/Bounds.h). One that comes in arrays may also give `kMostRows` and `kTable`, its
+// name for the log: read with Json::ParseBounded, an array of more of them fails the whole read before any is made.
 class JsonFields {
  public:
   using Node = nlohmann::ordered_json;
@@ -38,13 +39,13 @@ class JsonFields {
 
   template <class T>
   JsonFields& operator()(std::string_view name, T& value) {
-    if (Node* member = Member(name)) JsonFields(*member, reading_).Carry(value);
+    if (Node* member = Member(name)) Child(*member, reading_).Carry(value);
     return *this;
   }
   template <class T>
   JsonFields& operator()(std::string_view name, std::optional<T>& value) {
     if (!reading_ && !value) return *this;
-    if (Node* member = Member(name)) JsonFields(*member, reading_).Carry(value);
+    if (Node* member = Member(name)) Child(*member, reading_).Carry(value);
     return *this;
   }
 
@@ -77,9 +78,12 @@ class JsonFields {
   template <class T>
   void Carry(std::vector<T>& values) {
     if (reading_) values.clear();
-    values.resize(BeginArray(values.size()));
-    for (std::size_t index = 0; index < values.size(); ++index)
-      JsonFields(Element(index), reading_).Carry(values[index]);
+    const std::size_t size = BeginArray(values.size());
+    if constexpr (requires { T::kMostRows; }) {
+      if (reading_ && boundRows_ && size > T::kMostRows) RefuseRows(T::kTable, size, T::kMostRows);
+    }
+    values.resize(size);
+    for (std::size_t index = 0; index < values.size(); ++index) Child(Element(index), reading_).Carry(values[index]);
   }
   template <class Key, class T, class Order>
   void Carry(std::map<Key, T, Order>& values) {
@@ -88,16 +92,19 @@ class JsonFields {
       values.clear();
       ForEachMember([&values](const std::string& name, JsonFields& member) { member.Carry(values[KeyOf<Key>(name)]); });
     } else {
-      for (auto& [key, value] : values) JsonFields(Append(fmt::format("{}", key)), false).Carry(value);
+      for (auto& [key, value] : values) Child(Append(fmt::format("{}", key)), false).Carry(value);
     }
   }
 
-  static bool Read(std::string_view text, const Visit& visit);
+  // With `boundRows`, an array of records past their kMostRows fails the read.
+  static bool Read(std::string_view text, const Visit& visit, bool boundRows = false);
   static std::string Write(const Visit& visit, int indent);
   static std::vector<std::pair<std::string, std::string>> Flatten(const Visit& visit);
 
  private:
-  JsonFields(Node& node, bool reading) : node_(&node), reading_(reading) {}
+  JsonFields(Node& node, bool reading, bool boundRows = false)
+      : node_(&node), reading_(reading), boundRows_(boundRows) {}
+  JsonFields Child(Node& node, bool reading) const { return {node, reading, boundRows_}; }
 
   template <class Key>
   static Key KeyOf(const std::string& name) {
@@ -108,6 +115,7 @@ class JsonFields {
     }
   }
 
+  [[noreturn]] static void RefuseRows(std::string_view table, std::size_t rows, std::size_t most);
   bool IsNull() const;
   bool BeginObject();
   std::size_t BeginArray(std::size_t size);
@@ -118,6 +126,7 @@ class JsonFields {
 
   Node* node_;
   bool reading_;
+  bool boundRows_;
 };
 
 namespace Json {
@@ -127,6 +136,17 @@ template <class T>
 std::optional<T> Parse(std::string_view text) {
   std::optional<T> value = T();
   if (!JsonFields::Read(text, [&value](JsonFields& json) { json.Carry(*value); })) value.reset();
+  return value;
+}
+
+// The same for a text from outside the game, such as a server's reply: an array of more records than their kMostRows
+// fails it.
+template <class T>
+std::optional<T> ParseBounded(std::string_view text) {
+  std::optional<T> value = T();
+  if (!JsonFields::Read(
+          text, [&value](JsonFields& json) { json.Carry(*value); }, true))
+    value.reset();
   return value;
 }
 
