@@ -94,7 +94,7 @@ bool ZNTimer::CheckBlockCollect() {
 
 void ZNTimer::SetStartTime() {
   auto& tables = ServerDataTable::Instance();
-  const double periodDays = tables.BLOCK_COLLECT_DATE + tables.BLOCK_COLLECT_NEXT_DATE;
+  const double periodDays = static_cast<double>(tables.BLOCK_COLLECT_DATE) + tables.BLOCK_COLLECT_NEXT_DATE;
   const DateTime end = ParseOrEarliest(GetStartTime()).AddDays(tables.BLOCK_COLLECT_DATE);
   if (Clock::Now() <= end || periodDays <= 0) return;
 

@@ -67,8 +67,8 @@ class ServerDataTable : public SingletonBehaviour<ServerDataTable> {
   std::string ABTEST_NAME = "UI/UX";
   int AD_REWARD_LEVEL = 200;
   std::string BLOCK_COLLECT_STARTTIME;
-  int BLOCK_COLLECT_DATE = 0;       // days that a window lasts
-  int BLOCK_COLLECT_NEXT_DATE = 0;  // days between two windows
+  int BLOCK_COLLECT_DATE = 0;       // days that a window lasts, at most kEventDaysRange.most
+  int BLOCK_COLLECT_NEXT_DATE = 0;  // days between two windows, the same
   int BLOCK_COLLECT_ONOFF = 0;
   int AD_INT_START_LEVEL = 30;
   int TROPHY_MODE_ON_OFF = 1;
@@ -117,10 +117,11 @@ class ServerDataTable : public SingletonBehaviour<ServerDataTable> {
   void LoadTableCollectIdx(int idx);
 
   // ---- Look-ups
-  // An absent key leaves the value alone. A bad integer reads as 0, and only "1" is on.
-  void SetOptionValue(const std::string& key, int& value) const;
-  // The same, held to the range that the game can use.
+  // An absent key leaves the value alone. A bad integer reads as 0 and is held to the range that the game can use, and
+  // only "1" is on. Every number has its range.
   void SetOptionValue(const std::string& key, int& value, Bounds<int> range) const;
+  // The same, but a number out of range gives `fallback`, for one whose ends would mean something else.
+  void SetOptionValue(const std::string& key, int& value, Bounds<int> range, int fallback) const;
   void SetOptionValue(const std::string& key, bool& value) const;
   void SetOptionValue(const std::string& key, std::string& value) const;
   // The step must exist.

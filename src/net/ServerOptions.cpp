@@ -11,6 +11,13 @@ namespace Fizzgrove {
 namespace {
 
 constexpr int kTutorialOptionCount = 7;
+// The options that are numbers only in name: one of the first kind is on at 1 alone, one of the second off at 0 alone,
+// and any other number keeps that meaning.
+constexpr Bounds<int> kSwitch{0, 1};
+constexpr int kOffUnlessOne = 0, kOnUnlessZero = 1;
+// The slot machines' automatic popups: 2 opens the shop at once, anything else is the usual 1.
+constexpr Bounds<int> kAutoPopupRange{0, 2};
+constexpr int kUsualAutoPopup = 1;
 
 struct BoosterItem {
   ServerItemIndex item;
@@ -38,13 +45,14 @@ void ServerDataTable::SetOptionValue(const std::string& key, std::string& value)
   if (m_dicTableOption.contains(key)) value = m_dicTableOption.at(key);
 }
 
-void ServerDataTable::SetOptionValue(const std::string& key, int& value) const {
-  if (m_dicTableOption.contains(key)) value = Strings::ToInt(m_dicTableOption.at(key)).value_or(0);
-}
-
 void ServerDataTable::SetOptionValue(const std::string& key, int& value, Bounds<int> range) const {
   if (!m_dicTableOption.contains(key)) return;
   value = Bounded("option table", key, Strings::ToInt(m_dicTableOption.at(key)).value_or(0), range);
+}
+
+void ServerDataTable::SetOptionValue(const std::string& key, int& value, Bounds<int> range, int fallback) const {
+  if (!m_dicTableOption.contains(key)) return;
+  value = BoundedOr("option table", key, Strings::ToInt(m_dicTableOption.at(key)).value_or(0), range, fallback);
 }
 
 void ServerDataTable::SetOptionValue(const std::string& key, bool& value) const {
@@ -53,27 +61,28 @@ void ServerDataTable::SetOptionValue(const std::string& key, bool& value) const 
 
 void ServerDataTable::ReadOptions() {
   SetOptionValue("MAX_LEVEL", MAX_LEVEL, {0, kMostLevels});
-  SetOptionValue("SESSION_TIME_MINUTE", SessionTimeMinute);
+  SetOptionValue("SESSION_TIME_MINUTE", SessionTimeMinute, kCountRange);
   SetOptionValue("CP_ENABLE", EnableMorvaneCrossPromotion);
   SetOptionValue("SpecialOfferView", SpecialOfferView);
   for (int index = 0; index < kTutorialOptionCount; ++index) {
-    SetOptionValue("TUTORIAL_LV_" + std::to_string(index + 1), TutorialOpenLevel[index]);
+    // 0 opens the tutorial nowhere.
+    SetOptionValue("TUTORIAL_LV_" + std::to_string(index + 1), TutorialOpenLevel[index], {0, kMostLevels}, 0);
   }
-  SetOptionValue("HALLOWEEN_AUTO_POPUP", HalloweenAutoPopup);
-  SetOptionValue("AD_REWARD_SPIN_ONOFF", AD_REWARD_SPIN_ONOFF);
-  SetOptionValue("AD_REWARD_COINSHOP_ONOFF", AD_REWARD_COINSHOP_ONOFF);
-  SetOptionValue("AD_REWARD_FAILPOPUPFREEMOVE_ONOFF", AD_REWARD_FAILPOPUPFREEMOVE_ONOFF);
-  SetOptionValue("AD_REWARD_INGAMEITEM_ONOFF", AD_REWARD_INGAMEITEM_ONOFF);
-  SetOptionValue("AD_REWARD_GAMESTARTBOOSTER_ONOFF", AD_REWARD_GAMESTARTBOOSTER_ONOFF);
-  SetOptionValue("ABTEST_ON", ABTEST_ON);
+  SetOptionValue("HALLOWEEN_AUTO_POPUP", HalloweenAutoPopup, kAutoPopupRange, kUsualAutoPopup);
+  SetOptionValue("AD_REWARD_SPIN_ONOFF", AD_REWARD_SPIN_ONOFF, kSwitch, kOffUnlessOne);
+  SetOptionValue("AD_REWARD_COINSHOP_ONOFF", AD_REWARD_COINSHOP_ONOFF, kSwitch, kOffUnlessOne);
+  SetOptionValue("AD_REWARD_FAILPOPUPFREEMOVE_ONOFF", AD_REWARD_FAILPOPUPFREEMOVE_ONOFF, kSwitch, kOffUnlessOne);
+  SetOptionValue("AD_REWARD_INGAMEITEM_ONOFF", AD_REWARD_INGAMEITEM_ONOFF, kSwitch, kOffUnlessOne);
+  SetOptionValue("AD_REWARD_GAMESTARTBOOSTER_ONOFF", AD_REWARD_GAMESTARTBOOSTER_ONOFF, kSwitch, kOffUnlessOne);
+  SetOptionValue("ABTEST_ON", ABTEST_ON, kSwitch, kOffUnlessOne);
   SetOptionValue("ABTEST_NAME", ABTEST_NAME);
-  SetOptionValue("AD_REWARD_LEVEL", AD_REWARD_LEVEL);
+  SetOptionValue("AD_REWARD_LEVEL", AD_REWARD_LEVEL, kFromLevelRange);
   SetOptionValue("BLOCK_COLLECT_STARTTIME", BLOCK_COLLECT_STARTTIME);
-  SetOptionValue("BLOCK_COLLECT_DATE", BLOCK_COLLECT_DATE);
-  SetOptionValue("BLOCK_COLLECT_NEXT_DATE", BLOCK_COLLECT_NEXT_DATE);
-  SetOptionValue("BLOCK_COLLECT_ONOFF", BLOCK_COLLECT_ONOFF);
-  SetOptionValue("AD_INT_START_LEVEL", AD_INT_START_LEVEL);
-  SetOptionValue("TROPHY_MODE_ON_OFF", TROPHY_MODE_ON_OFF);
+  SetOptionValue("BLOCK_COLLECT_DATE", BLOCK_COLLECT_DATE, kEventDaysRange);
+  SetOptionValue("BLOCK_COLLECT_NEXT_DATE", BLOCK_COLLECT_NEXT_DATE, kEventDaysRange);
+  SetOptionValue("BLOCK_COLLECT_ONOFF", BLOCK_COLLECT_ONOFF, kSwitch, kOnUnlessZero);
+  SetOptionValue("AD_INT_START_LEVEL", AD_INT_START_LEVEL, kFromLevelRange);
+  SetOptionValue("TROPHY_MODE_ON_OFF", TROPHY_MODE_ON_OFF, kSwitch, kOnUnlessZero);
   SetOptionValue("TROPHY_MODE_REWARD_COIN_AMOUNT", TROPHY_MODE_REWARD_COIN_AMOUNT, {0, INT_MAX});
   // The bank holds no more than its capacity, whatever a win would add.
   SetOptionValue("TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT", TROPHY_MODE_PIGGYBANK_STARTCOIN_AMOUNT,

@@ -78,6 +78,13 @@ inline constexpr int kMostLevels = 100'000;
 // The moves of a level, and those that the dynamic difficulty adds or takes, so that no sum of them overflows and the
 // end-of-level bonus, which spends the moves left one by one, ends in reasonable time.
 inline constexpr int kMostMoves = 9'999;
+// An option that names a level from which something opens; one past the most levels opens it never.
+inline constexpr Bounds<int> kFromLevelRange{0, kMostLevels + 1};
+// An option that counts minutes, hours, tries or ads, and is only compared.
+inline constexpr Bounds<int> kCountRange{0, INT_MAX};
+// An option that gives an event's window, or the gap between two, in days. A century is longer than any event that a
+// player would see, and two of them added up stay an int.
+inline constexpr Bounds<int> kEventDaysRange{0, 36'525};
 // The moves that the dynamic difficulty adds to a level or takes from it.
 inline constexpr Bounds<int> kMoveChangeRange{-kMostMoves, kMostMoves};
 

@@ -3,6 +3,10 @@
 #include <climits>
 
 #include "data/PlayerDataManager.h"
+#include "data/StoredTime.h"
+#include "data/ZNTimer.h"
+#include "events/season/CommonServerDataTable.h"
+#include "events/season/ServerDataPartyTime.h"
 #include "level/MapData.h"
 #include "lobby/SceneLobby.h"
 #include "net/GameDataLoadManager.h"
@@ -370,6 +374,61 @@ TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
   EXPECT_FALSE(tables.SpecialOfferView);
   EXPECT_EQ(tables.GetTutorialIndex(77), 2);
   EXPECT_EQ(tables.GetTutorialIndex(78), -1);
+}
+
+TEST_F(TableSyncTest, EveryNumberOfTheOptionsIsHeldToWhatTheGameCanUseAndKeepsItsMeaning) {
+  Sync();
+  auto& tables = ServerDataTable::Instance();
+  const auto party = [&tables] { return tables.CServerDataTable->GetData<ServerDataPartyTime>(); };
+  struct Case {
+    const char* key;
+    const char* value;
+    std::function<int()> setting;
+    int expected;
+  };
+  const Case cases[] = {
+      {"SESSION_TIME_MINUTE", "-30", [&] { return tables.SessionTimeMinute; }, 0},
+      {"TUTORIAL_LV_2", "100001", [&] { return tables.TutorialOpenLevel[1]; }, 0},
+      {"TUTORIAL_LV_3", "-4", [&] { return tables.TutorialOpenLevel[2]; }, 0},
+      {"TUTORIAL_LV_4", "100000", [&] { return tables.TutorialOpenLevel[3]; }, 100'000},
+      {"HALLOWEEN_AUTO_POPUP", "7", [&] { return tables.HalloweenAutoPopup; }, 1},
+      {"AD_REWARD_SPIN_ONOFF", "2", [&] { return tables.AD_REWARD_SPIN_ONOFF; }, 0},
+      {"AD_REWARD_INGAMEITEM_ONOFF", "-1", [&] { return tables.AD_REWARD_INGAMEITEM_ONOFF; }, 0},
+      {"ABTEST_ON", "1", [&] { return tables.ABTEST_ON; }, 1},
+      {"TROPHY_MODE_ON_OFF", "5", [&] { return tables.TROPHY_MODE_ON_OFF; }, 1},
+      {"BLOCK_COLLECT_ONOFF", "-1", [&] { return tables.BLOCK_COLLECT_ONOFF; }, 1},
+      {"AD_REWARD_LEVEL", "2147483647", [&] { return tables.AD_REWARD_LEVEL; }, kMostLevels + 1},
+      {"AD_INT_START_LEVEL", "-8", [&] { return tables.AD_INT_START_LEVEL; }, 0},
+      {"BLOCK_COLLECT_DATE", "2147483647", [&] { return tables.BLOCK_COLLECT_DATE; }, kEventDaysRange.most},
+      {"BLOCK_COLLECT_NEXT_DATE", "-3", [&] { return tables.BLOCK_COLLECT_NEXT_DATE; }, 0},
+      {"PARTY_TIME_LEVEL_FAILED_MAX_AD", "-2", [&] { return party()->MaxAvailableAdCountForKeepGoalCount(); }, 0},
+      {"PARTY_TIME_LEVEL_CONSECUTIVE_FAILURES_AD", "3", [&] { return party()->LevelFailureCountForFreeGoalAd(); }, 3},
+  };
+  std::vector<PacketDataOption> rows;
+  for (const Case& option : cases) rows.push_back({option.key, option.value});
+  tables.LoadTableSpecOption(rows);
+  for (const Case& option : cases) {
+    SCOPED_TRACE(option.key);
+    EXPECT_EQ(option.setting(), option.expected);
+    EXPECT_EQ(Logged(fmt::format("option table: {} {} is out of range", option.key, option.value)),
+              option.expected != Strings::ToInt(option.value));
+  }
+}
+
+TEST_F(TableSyncTest, BlockCollectWindowsOfTheLongestDaysFollowOneAnother) {
+  Sync();
+  auto& tables = ServerDataTable::Instance();
+  tables.LoadTableSpecOption({{"BLOCK_COLLECT_ONOFF", "1"},
+                              {"BLOCK_COLLECT_STARTTIME", "2026.01.02"},
+                              {"BLOCK_COLLECT_DATE", "2147483647"},
+                              {"BLOCK_COLLECT_NEXT_DATE", "2147483647"}});
+  Prefs::Plain().SetString("CollectStartDate", "1500.01.01");
+  auto& timer = ZNTimer::Instance();
+  const int window = timer.GetEventTime();
+  timer.SetStartTime();
+  const DateTime next = StoredTime::Parse("2026.01.02").value().AddDays(window * 2.0 * kEventDaysRange.most);
+  EXPECT_EQ(StoredTime::Parse(timer.GetStartTime()), next) << "each window and gap a century long";
+  EXPECT_EQ(timer.GetEventTime(), window + 1);
 }
 
 TEST_F(TableSyncTest, ServerTextsFallBackOnEnglishAndFillTheirTags) {

@@ -16,10 +16,6 @@ void AbstractServerData::Parse(const PacketDataSpecEvent& row) {
   UpdateWindow();
 }
 
-void AbstractServerData::SetOptionValue(const Options& options, const std::string& key, int& field) {
-  if (options.contains(key)) field = Strings::ToInt(options.at(key)).value_or(0);
-}
-
 void AbstractServerData::SetOptionValue(const Options& options, const std::string& key, int& field, Bounds<int> range) {
   if (options.contains(key)) field = Bounded("option table", key, Strings::ToInt(options.at(key)).value_or(0), range);
 }

@@ -55,9 +55,7 @@ class AbstractServerData : public IEventType {
   virtual void ClearCollectData() { SpecColletData.clear(); }
 
  protected:
-  // A missing key leaves the field alone.
-  static void SetOptionValue(const Options& options, const std::string& key, int& field);
-  // The same, held to the range that the game can use.
+  // A missing key leaves the field alone; a number is held to the range that the game can use.
   static void SetOptionValue(const Options& options, const std::string& key, int& field, Bounds<int> range);
   static void SetOptionValue(const Options& options, const std::string& key, bool& field);
   static void SetOptionValue(const Options& options, const std::string& key, std::string& field);

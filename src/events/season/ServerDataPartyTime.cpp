@@ -5,6 +5,12 @@
 #include "data/StoredTime.h"
 
 namespace Fizzgrove {
+namespace {
+
+// The hours that the event runs for and rests between two runs, as long as any event's window.
+constexpr Bounds<int> kPartyHoursRange{0, kEventDaysRange.most * 24};
+
+}  // namespace
 
 bool ServerDataPartyTime::IsEventTime() const {
   if (!_partyTimeOnOff || PlayerDataManager::Instance().CurrentLevelNo <= _partyTimeStartLevel) return false;
@@ -26,13 +32,13 @@ void ServerDataPartyTime::SetEndTime() { EndTime = StartTime.AddHours(_partyTime
 
 void ServerDataPartyTime::Parse(const Options& options) {
   SetOptionValue(options, "PARTY_TIME_ONOFF", _partyTimeOnOff);
-  SetOptionValue(options, "PARTY_TIME_START_LEVEL", _partyTimeStartLevel);
-  SetOptionValue(options, "PARTY_TIME_PROGRESS_TIME", _partyTimeProgressTime);
-  SetOptionValue(options, "PARTY_TIME_PROGRESS_COOL_TIME", _partyTimeProgressCoolTime);
+  SetOptionValue(options, "PARTY_TIME_START_LEVEL", _partyTimeStartLevel, {0, kMostLevels});
+  SetOptionValue(options, "PARTY_TIME_PROGRESS_TIME", _partyTimeProgressTime, kPartyHoursRange);
+  SetOptionValue(options, "PARTY_TIME_PROGRESS_COOL_TIME", _partyTimeProgressCoolTime, kPartyHoursRange);
   SetOptionValue(options, "PARTY_TIME_MOVE_DECREASE_COUNT", _partyTimeMoveDecreaseCount, {-kMostMoves, kMostMoves});
   SetOptionValue(options, "PARTY_TIME_PROGRESS_STARTDATETIME", _partyTimeStartDateTime);
-  SetOptionValue(options, "PARTY_TIME_LEVEL_CONSECUTIVE_FAILURES_AD", _levelFailureCountForFreeGoalAd);
-  SetOptionValue(options, "PARTY_TIME_LEVEL_FAILED_MAX_AD", _maxAvailableAdCountForKeepGoalCount);
+  SetOptionValue(options, "PARTY_TIME_LEVEL_CONSECUTIVE_FAILURES_AD", _levelFailureCountForFreeGoalAd, kCountRange);
+  SetOptionValue(options, "PARTY_TIME_LEVEL_FAILED_MAX_AD", _maxAvailableAdCountForKeepGoalCount, kCountRange);
   UpdateWindow();
 }
 
