@@ -1,7 +1,6 @@
 #include "engine/draw/Damage.h"
 
-#include <bit>
-
+#include "engine/core/Hash.h"
 #include "engine/draw/Texture.h"
 
 namespace engine {
@@ -9,20 +8,13 @@ namespace {
 
 constexpr std::uint64_t kDamageSeed = 0x6a09e667f3bcc908;
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-  hash ^= value + 0x9e3779b97f4a7c15 + (hash << 12) + (hash >> 4);
-  return hash * 0xbf58476d1ce4e5b9;
-}
-
-std::uint64_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
 // What a batch's quads share and what decides their pixels besides their own corners.
 std::uint64_t StateOf(const DrawList::Batch& batch) {
-  std::uint64_t hash = Mixed(kDamageSeed, reinterpret_cast<std::uintptr_t>(batch.texture));
-  hash = Mixed(hash, batch.texture ? batch.texture->Version() : 0);
-  hash = Mixed(hash, (batch.additive ? 1U : 0U) | (batch.opaque ? 2U : 0U));
+  std::uint64_t hash = MixHash(kDamageSeed, reinterpret_cast<std::uintptr_t>(batch.texture));
+  hash = MixHash(hash, batch.texture ? batch.texture->Version() : 0);
+  hash = MixHash(hash, (batch.additive ? 1U : 0U) | (batch.opaque ? 2U : 0U));
   for (const float edge : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
-    hash = Mixed(hash, Bits(edge));
+    hash = MixHash(hash, HashBits(edge));
   return hash;
 }
 
@@ -45,9 +37,9 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
       std::uint64_t hash = state;
       Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
       for (const DrawList::Point& point : points.subspan(first, 4)) {
-        hash = Mixed(Mixed(hash, Bits(point.position.x) << 32 | Bits(point.position.y)),
-                     Bits(point.uv.x) << 32 | Bits(point.uv.y));
-        hash = Mixed(hash, std::bit_cast<std::uint32_t>(point.color));
+        hash = MixHash(MixHash(hash, HashBits(point.position.x) << 32 | HashBits(point.position.y)),
+                       HashBits(point.uv.x) << 32 | HashBits(point.uv.y));
+        hash = MixHash(hash, std::bit_cast<std::uint32_t>(point.color));
         low = glm::min(low, point.position);
         high = glm::max(high, point.position);
       }
@@ -59,7 +51,7 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
       for (int row = from.y; row <= to.y; ++row) {
         for (int column = from.x; column <= to.x; ++column) {
           std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * grid.x + column];
-          tile = Mixed(tile, hash);
+          tile = MixHash(tile, hash);
         }
       }
     }

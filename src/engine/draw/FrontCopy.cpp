@@ -1,4 +1,4 @@
-#include "engine/system/FrontCopy.h"
+#include "engine/draw/FrontCopy.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,109 @@
+#include "engine/draw/CoverCopy.h"
+
+#include <SDL.h>
+
+#include "engine/core/Hash.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr auto kCopyFormat = SDL_PIXELFORMAT_ARGB8888;
+// Frames that a cover stays as it is before a copy of it is kept: one that changes all the time is not worth copying.
+constexpr int kSteadyCoverFrames = 30;
+
+std::size_t FindCover(const DrawList& list) {
+  const auto points = list.Points();
+  const Vec2 screen = Screen::Size();
+  std::size_t found = CoverCopy::kNone;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (!batch.opaque || batch.clip.Size() != screen) continue;
+    for (std::size_t first = batch.first; first + 4 <= batch.first + batch.count; first += 4) {
+      const auto corners = points.subspan(first, 4);
+      Vec2 low = corners[0].position, high = low;
+      for (const DrawList::Point& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+      }
+      // A rectangle with its corners in turn, so that its two triangles fill it.
+      bool upright = true;
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 at = corners[corner].position, next = corners[(corner + 1) % 4].position;
+        upright &= (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y) &&
+                   ((at.x == next.x) != (at.y == next.y));
+      }
+      if (upright && low.x <= 0 && low.y <= 0 && high.x >= screen.x && high.y >= screen.y) found = first;
+    }
+  }
+  return found;
+}
+
+// Names what a quad makes of the screen's pixels in a window of that size; never 0.
+std::uint64_t CoverKey(const DrawList& list, std::size_t first, glm::ivec2 window) {
+  const auto batch = std::ranges::find_if(list.Batches(), [first](const DrawList::Batch& batch) {
+    return first >= batch.first && first < batch.first + batch.count;
+  });
+  std::uint64_t hash = MixHash(0x510e527fade682d1, reinterpret_cast<std::uintptr_t>(batch->texture));
+  hash = MixHash(hash, batch->texture ? batch->texture->Version() : 0);
+  hash = MixHash(hash, static_cast<std::uint64_t>(window.x) << 32 | static_cast<std::uint32_t>(window.y));
+  hash = MixHash(hash, HashBits(list.windowScale));
+  for (const DrawList::Point& point : list.Points().subspan(first, 4)) {
+    for (const float value : {point.position.x, point.position.y, point.uv.x, point.uv.y})
+      hash = MixHash(hash, HashBits(value));
+    hash = MixHash(hash, std::bit_cast<std::uint32_t>(point.color));
+  }
+  return hash == 0 ? 1 : hash;
+}
+
+}  // namespace
+
+CoverCopy::~CoverCopy() { Drop(); }
+
+CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window) {
+  Use use;
+  use.first = FindCover(list);
+  use.key = use.first == kNone ? 0 : CoverKey(list, use.first, window);
+  seenFrames_ = use.key != 0 && std::exchange(seen_, use.key) == use.key ? seenFrames_ + 1 : 0;
+  use.fromCopy = use.key != 0 && use.key == kept_;
+  use.keep = use.key != 0 && use.key != kept_ && seenFrames_ >= kSteadyCoverFrames;
+  return use;
+}
+
+void CoverCopy::Keep(const Use& use, glm::ivec2 window) {
+  kept_ = 0;
+  if (!copy_) {
+    copy_ = SDL_CreateTexture(renderer_, kCopyFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
+    if (!copy_) return;
+    SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(copy_, SDL_ScaleModeNearest);
+  }
+  // Held only for the moment: it is as large as the window.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.x) * window.y);
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, kCopyFormat, pixels.data(), window.x * 4) == 0 &&
+                    SDL_UpdateTexture(copy_, nullptr, pixels.data(), window.x * 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+  if (read) kept_ = use.key;
+}
+
+void CoverCopy::Show(const SDL_Rect& area, const ScreenFit& fit) {
+  // A part a little larger than the area, which the clip cuts, each pixel from the same pixel of the copy. The corners
+  // lie a hundredth of a pixel past whole pixels, so that neither rounding nor truncating them moves the part.
+  const SDL_Rect part = fit.PixelsOf(area);
+  if (part.w <= 0 || part.h <= 0) return;
+  const Vec2 offset(fit.Offset());
+  const float scale = fit.Scale();
+  constexpr float kPast = 0.01f;
+  const SDL_FRect shown{(static_cast<float>(part.x) - offset.x + kPast) / scale,
+                        (static_cast<float>(part.y) - offset.y + kPast) / scale,
+                        (static_cast<float>(part.w) + kPast) / scale, (static_cast<float>(part.h) + kPast) / scale};
+  SDL_RenderCopyF(renderer_, copy_, &part, &shown);
+}
+
+void CoverCopy::Drop() {
+  if (copy_) SDL_DestroyTexture(std::exchange(copy_, nullptr));
+  kept_ = 0;
+}
+
+}  // namespace engine

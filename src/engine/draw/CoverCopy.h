@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/ScreenFit.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// The cover of a frame is the last quad that covers the whole screen without blending, such as a scene's background:
+// what is drawn before it cannot be seen. Once the cover has stayed the same for a while, a copy of it as drawn on the
+// window is kept, and an area that changes over it is drawn from that copy, pixel for pixel, and what lies over the
+// cover, without sampling and blending the cover's picture again.
+class CoverCopy {
+ public:
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  // What a frame that changed does with its cover.
+  struct Use {
+    std::size_t first = kNone;  // The cover's first point in the list.
+    std::uint64_t key = 0;      // Names what the cover makes of the screen's pixels; 0 without one.
+    bool fromCopy = false;      // The kept copy shows it: the areas start from there, and draw what lies over it.
+    bool keep = false;          // Its copy is due: the frame is drawn whole, and Keep called once the cover is.
+  };
+
+  explicit CoverCopy(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~CoverCopy();
+  CoverCopy(const CoverCopy&) = delete;
+  CoverCopy& operator=(const CoverCopy&) = delete;
+
+  // Called once for each frame that changed, in a window of that size.
+  Use Look(const DrawList& list, glm::ivec2 window);
+  // With the cover just drawn, alone, over the whole window: keeps what the window shows as its copy.
+  void Keep(const Use& use, glm::ivec2 window);
+  // Puts the copy on the window inside the clip that is set, over that part of the screen, in points from the top
+  // left.
+  void Show(const SDL_Rect& area, const ScreenFit& fit);
+  // The device has lost its textures' pixels.
+  void Forget() { kept_ = 0; }
+  // At a new size of the window, the copy fits no more.
+  void Drop();
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* copy_ = nullptr;
+  // Of the cover that the copy shows, at this window's size; of the last frame's cover, shown for `seenFrames_` frames
+  // on end.
+  std::uint64_t kept_ = 0, seen_ = 0;
+  int seenFrames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/draw/Presenter.h"
+
+#include <SDL.h>
+
+#include "engine/draw/Camera.h"
+
+namespace engine {
+namespace {
+
+// A frame that changes more than this share of the screen is drawn whole, without the kept picture.
+constexpr double kMostRedrawnShare = 0.5;
+// A frame whose changed areas need more draws than this is drawn whole. Until it makes the picture, a device holds a
+// copy of its drawing state for each draw that changes the clip, the texture or the blending, 30 to 60 KB on a software
+// one, and the areas of a busy frame, each drawing the batches over it in turn, could need several hundred of them.
+constexpr std::size_t kMostAreaDraws = 300;
+
+}  // namespace
+
+Presenter::Presenter(SDL_Renderer* renderer)
+    : renderer_(renderer), draw_(renderer), cover_(renderer), showing_(Showing::For(renderer)) {}
+
+glm::ivec2 Presenter::WindowSize() const {
+  glm::ivec2 size{0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+void Presenter::Invalidate() {
+  damage_.Forget();
+  showing_->Forget();
+}
+
+void Presenter::Reset() {
+  cover_.Forget();
+  Invalidate();
+}
+
+bool Presenter::Compose(const DrawList& list) {
+  const glm::ivec2 window = WindowSize();
+  const ScreenFit fit(window, list.windowScale);
+  if (std::exchange(window_, window) != window) {
+    showing_->Resize(window);
+    cover_.Drop();
+    damage_.Forget();
+  }
+  // No area of the screen reaches the margins: a new backdrop has them drawn anew with all the rest.
+  if (std::exchange(backdrop_, list.backdrop) != list.backdrop && !fit.Margins().empty()) Invalidate();
+  const auto areas = damage_.Compare(list, Screen::Size());
+  if (areas.empty()) return false;
+  const CoverCopy::Use cover = cover_.Look(list, window);
+
+  // The device takes a clip's left and top edges to the window pixel at or before them and cuts its size down to whole
+  // pixels, which can leave its right and bottom edges up to two pixels short: those are taken further, so that every
+  // pixel whose centre lies in an area is redrawn, and no pixel whose centre lies beyond the slack with which quads are
+  // picked for it.
+  const int margin = static_cast<int>(std::ceil(1.5f / std::max(list.windowScale, 0.01f)));
+  reaches_.clear();
+  long long reached = 0;
+  for (const Damage::Area& area : areas) {
+    const SDL_Rect reach{area.x, area.y, area.width + margin, area.height + margin};
+    reaches_.push_back(reach);
+    reached += static_cast<long long>(reach.w) * reach.h;
+  }
+  const bool little = reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
+  // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover.
+  const std::size_t over = cover.fromCopy ? cover.first + 4 : cover.first == CoverCopy::kNone ? 0 : cover.first;
+  const std::size_t starts = cover.fromCopy || cover.first == CoverCopy::kNone ? reaches_.size() : 0;
+  if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws) {
+    DrawParts(list, fit, cover);
+  } else {
+    DrawWhole(list, fit, cover, little);
+  }
+  return true;
+}
+
+// Much changed, or the kept picture cannot be drawn over: all is drawn anew.
+void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little) {
+  draw_.Clear(list, fit);
+  if (cover.keep) {
+    draw_.Quads(list, cover.first, cover.first + 4);
+    cover_.Keep(cover, fit.Window());
+    draw_.Quads(list, cover.first + 4);
+  } else {
+    draw_.Quads(list, cover.first == CoverCopy::kNone ? 0 : cover.first);
+  }
+  showing_->DrewWhole(little);
+}
+
+void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover) {
+  showing_->Resume();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (std::size_t area = 0; area < reaches_.size(); ++area) {
+    const SDL_Rect& reach = reaches_[area];
+    SDL_RenderSetClipRect(renderer_, &reach);
+    if (cover.fromCopy) {
+      cover_.Show(reach, fit);
+    } else if (cover.first == CoverCopy::kNone) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &reach);
+    }
+    draw_.Planned(list, plan_, area);
+  }
+  for (const SDL_Rect& reach : reaches_) showing_->DrewPart(fit.PixelsOf(reach));
+}
+
+void Presenter::Repeat(const DrawList& list) {
+  if (showing_->Repeat()) return;
+  draw_.Clear(list, ScreenFit(WindowSize(), list.windowScale));
+  draw_.Quads(list);
+}
+
+void Presenter::Present() { showing_->Present(WindowSize()); }
+
+}  // namespace engine

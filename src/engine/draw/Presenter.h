@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/draw/CoverCopy.h"
+#include "engine/draw/Damage.h"
+#include "engine/draw/DeviceDraw.h"
+#include "engine/draw/DrawPlan.h"
+#include "engine/draw/Showing.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Takes each frame's draw list to the window. It finds the areas that changed since the last frame (Damage), plans
+// which quads each of them draws again (DrawPlan), and draws only those over the kept picture when that is worth it,
+// starting them from the kept copy of the cover where there is one (CoverCopy), or else draws everything (DeviceDraw).
+// Then it shows the result in the way that the device allows (Showing).
+class Presenter {
+ public:
+  explicit Presenter(SDL_Renderer* renderer);
+
+  // Draws what changed in the list since the last frame; false when nothing did, and nothing was drawn.
+  bool Compose(const DrawList& list);
+  // Puts the last picture on the back buffer again, for a frame that changed nothing but is shown all the same.
+  void Repeat(const DrawList& list);
+  void Present();
+
+  // The window's pixels, or the back buffer's, may no longer be what was drawn: the next frame is drawn whole, and
+  // shown whole, whether or not anything in it changed.
+  void Invalidate();
+  // The device has lost its textures' pixels too.
+  void Reset();
+
+ private:
+  glm::ivec2 WindowSize() const;
+  void DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little);
+  void DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover);
+
+  SDL_Renderer* renderer_;
+  Damage damage_;
+  DrawPlan plan_;
+  DeviceDraw draw_;
+  CoverCopy cover_;
+  std::unique_ptr<Showing> showing_;
+  // The changed areas, in points of the screen from the top left, each grown to take in the pixels that the device's
+  // clip cuts short.
+  std::vector<SDL_Rect> reaches_;
+  glm::ivec2 window_{0};
+  const Sprite* backdrop_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/draw/FrontCopy.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// A way of showing on the window what a frame drew, which keeps the last picture so that the next frame need only draw
+// over what changed. Each knows whether what it keeps is still that picture.
+class Showing {
+ public:
+  // The way that the device allows: parts of the back buffer copied onto the window where it can, or else a kept layer.
+  static std::unique_ptr<Showing> For(SDL_Renderer* renderer);
+  virtual ~Showing() = default;
+
+  // Whether a frame may be drawn in parts over what Resume puts on the back buffer.
+  bool Holds() const { return holds_; }
+  // What is kept may no longer be the last picture: the next frame is drawn whole.
+  void Forget() { holds_ = false; }
+
+  // The window now has that many pixels.
+  virtual void Resize(glm::ivec2 window) = 0;
+  // Before a frame is drawn in parts: the back buffer holds the last picture.
+  virtual void Resume() = 0;
+  // After a frame was drawn whole; `little` when it changed so little that it is worth keeping.
+  virtual void DrewWhole(bool little) = 0;
+  // After a frame drew over those window pixels, from the top left.
+  virtual void DrewPart(const SDL_Rect& pixels) = 0;
+  // Puts the last picture on the back buffer again, for a frame that changed nothing; false when there is none.
+  virtual bool Repeat() = 0;
+  // Shows the frame on the window.
+  virtual void Present(glm::ivec2 window) = 0;
+
+ protected:
+  explicit Showing(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  SDL_Renderer* renderer_;
+  bool holds_ = false;
+};
+
+// The back buffer is the kept picture: nothing is swapped, and a frame copies onto the window only the parts that it
+// drew. Such copies do not wait for the display's refresh; the frame loop keeps the rate.
+class PartsShowing final : public Showing {
+ public:
+  PartsShowing(SDL_Renderer* renderer, std::unique_ptr<FrontCopy> front);
+
+  void Resize(glm::ivec2) override { holds_ = false; }
+  void Resume() override {}
+  void DrewWhole(bool) override { holds_ = whole_ = true; }
+  void DrewPart(const SDL_Rect& pixels) override { parts_.push_back(pixels); }
+  bool Repeat() override;
+  void Present(glm::ivec2 window) override;
+
+ private:
+  std::unique_ptr<FrontCopy> front_;
+  std::vector<SDL_Rect> parts_;
+  bool whole_ = true;
+  glm::ivec2 presented_{0};
+};
+
+// The picture as last shown, in window pixels, is kept in a texture, put back on the back buffer before a frame draws
+// over it, and the whole back buffer is swapped in. It is read back from the window rather than drawn into, for a
+// device draws a texture's rows the other way up, which rounds some edges differently.
+class LayerShowing final : public Showing {
+ public:
+  explicit LayerShowing(SDL_Renderer* renderer) : Showing(renderer) {}
+  ~LayerShowing() override;
+
+  void Resize(glm::ivec2 window) override;
+  void Resume() override;
+  void DrewWhole(bool little) override;
+  void DrewPart(const SDL_Rect& pixels) override;
+  bool Repeat() override;
+  void Present(glm::ivec2 window) override;
+
+ private:
+  // Copies window pixels into the layer; false when the device cannot.
+  bool Keep(const SDL_Rect& pixels);
+
+  SDL_Texture* layer_ = nullptr;
+  glm::ivec2 size_{0};
+  std::vector<std::uint32_t> readBack_;
+};
+
+}  // namespace engine
