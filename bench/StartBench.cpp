@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   const DevServer server;
   PlaySaves(server, scratch.Path());
   for (const Case& start : kCases) {
-    benchmark::RegisterBenchmark(start.name, [&start, &server](benchmark::State& state) { Start(state, start, server); })
+    benchmark::RegisterBenchmark(start.name,
+                                 [&start, &server](benchmark::State& state) { Start(state, start, server); })
         ->Iterations(15)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
