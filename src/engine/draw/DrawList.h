@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,12 @@ class DrawList {
   bool Sees(const Rect& localArea) const { return !local_.Bounds(localArea).Intersection(clip_).Empty(); }
   // Window pixels per unit of the object.
   float Scale() const;
+  // Holds still what the list holds so far, when the renderer that asks is shown at its full opacity: from the frame
+  // after the first such one, the quads below are those kept from it, for as long as the same renderers, with the same
+  // looks and colours, draw them and the window keeps its scale. So what only moves, turns, fades or sparkles under a
+  // veil stops, and costs nothing to draw, while a new picture or text, or something that appears or goes, shows at
+  // once. The first call in a frame counts.
+  void HoldBelow();
 
   float windowScale = 1;
   // The picture that a window of another shape than the screen's spreads over its margins: the last one drawn of the
@@ -46,13 +53,38 @@ class DrawList {
 
  private:
   void Add(const Quad& quad, const Color& color, const Affine& toScreen);
+  // Puts the kept quads in place of those below the veil, or keeps these.
+  void PutBackHeld();
+
+  // One renderer as drawn, beside what it looked like.
+  struct Shown {
+    const Renderer* renderer;
+    std::size_t look;
+    Color color;
+    bool operator==(const Shown&) const = default;
+  };
+  // Where the veil came in the list: the sizes of the points, batches and shown renderers before it.
+  struct Veil {
+    std::size_t points, batches, shown;
+  };
+  struct Held {
+    std::vector<Point> points;
+    std::vector<Batch> batches;
+    std::vector<Shown> shown;
+    float windowScale = 0;
+    bool valid = false;
+  };
 
   std::vector<Point> points_;
   std::vector<Batch> batches_;
+  std::vector<Shown> shown_;
+  std::optional<Veil> veil_;
+  Held held_;
   Affine view_, local_;
   Color tint_;
   Rect clip_;
   bool additive_ = false;
+  bool newBatch_ = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ class Renderer : public Behaviour {
   void Configure(const Properties& properties) override;
   Renderer* AsRenderer() final { return this; }
   virtual void Draw(DrawList& list) = 0;
+  // Names what it shows, beside where and how strongly it shows it: its picture or its text. A change of it is news
+  // that the draw list never holds back (see DrawList::HoldBelow).
+  virtual std::size_t Look() const { return 0; }
 
  private:
   Color color_;
@@ -57,6 +60,7 @@ class PictureRenderer : public Renderer {
   void SetSprite(std::nullptr_t) { SetSprite(static_cast<const Sprite*>(nullptr)); }
 
   void Configure(const Properties& properties) override;
+  std::size_t Look() const override { return std::hash<const Sprite*>{}(sprite_); }
 
  protected:
   // Mirrors the quads as asked, applies the object's mesh effects and draws them.

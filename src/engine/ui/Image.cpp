@@ -100,6 +100,7 @@ void Image::Configure(const Properties& properties) {
   properties.Read("borderScale", borderScale);
   properties.Read("backdrop", backdrop);
   properties.Read("once", once);
+  properties.Read("stillBelow", stillBelow);
   const auto shown = properties.Get("uvRect", Insets{0, 0, 1, 1});
   uvRect = {shown.left, shown.top, shown.right, shown.bottom};
   plain_ = properties.Has("color") && !GetSprite();
@@ -115,6 +116,7 @@ void Image::Draw(DrawList& list) {
   const Rect area = sprite && preserveAspect ? Fitted(object()->LocalRect(), sprite->Size()) : object()->LocalRect();
   if ((!sprite && !plain_) || area.Empty() || !list.Sees(area)) return;
   if (backdrop && sprite) list.backdrop = sprite;
+  if (stillBelow) list.HoldBelow();
 
   const bool sliced = sprite && sprite->Borders() != Insets();
   const Vec2 stretch = !sprite || sliced || tiled ? Vec2(1) : area.Size() / (sprite->Size() * uvRect.Size());

@@ -7,8 +7,9 @@ namespace engine {
 // <image>: a picture that fills its object's rectangle, keeping the sprite's borders unstretched. An element with no
 // size takes the sprite's; one with a colour and no sprite is a plain rectangle.
 // Attributes: fill, fillAmount, preserveAspect, tiled, uvRect, borderScale, and backdrop for the picture behind a
-// scene, which a window of another shape also shows in its margins, and once for a large picture shown only once, whose
-// pixels are given back when the image is hidden.
+// scene, which a window of another shape also shows in its margins, once for a large picture shown only once, whose
+// pixels are given back when the image is hidden, and stillBelow for a veil over the screen, under which nothing needs
+// to move: while it is shown at its full opacity, what is drawn before it holds still (DrawList::HoldBelow).
 class Image : public PictureRenderer {
  public:
   // Where the filled part begins. The radial ones begin at the top.
@@ -24,6 +25,7 @@ class Image : public PictureRenderer {
   float borderScale = 1;
   bool backdrop = false;
   bool once = false;
+  bool stillBelow = false;
 
   void SetNativeSize();
 

@@ -50,6 +50,7 @@ class Text : public Renderer {
 
   void Configure(const Properties& properties) override;
   void Draw(DrawList& list) override;
+  std::size_t Look() const override { return std::hash<std::string>{}(text_); }
 
  private:
   struct Cache;
