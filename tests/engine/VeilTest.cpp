@@ -69,6 +69,20 @@ TEST_F(VeilTest, WhatOnlyMovesUnderAShownVeilHoldsStillAndNothingElseDoes) {
   EXPECT_EQ(below(veiled, 8), below(unveiled, 4)) << "the veil back again holds the picture as it is now";
 }
 
+TEST_F(VeilTest, NothingHoldsStillWhileSomethingThatMustMoveLiesUnderTheVeil) {
+  Layouts::Define(R"(<canvas name='FlightCanvas' depth='-1' movesUnderVeil='true'>
+      <image name='Flying' color='#fff' size='30'/></canvas>)");
+  const auto flight = Instantiate("FlightCanvas");
+  const auto before = Drawn();
+  Move("Moving");
+  EXPECT_NE(Drawn(), before) << "under the veil beside a flight";
+
+  flight->SetActive(false);
+  const auto landed = Drawn();
+  Move("Moving");
+  EXPECT_EQ(Drawn(), landed) << "once the flight is over";
+}
+
 TEST_F(VeilTest, AVeilThatIsStillFadingInHoldsNothing) {
   canvas_->Find("Veil")->SetOpacity(0.5f);
   const auto before = Drawn();

@@ -19,6 +19,7 @@ void DrawList::Fill() {
   batches_.clear();
   shown_.clear();
   veil_.reset();
+  movingBelow_ = false;
   backdrop = nullptr;
   for (const SceneWalk::Item& item : SceneWalk::Renderers()) {
     view_ = item.view;
@@ -26,6 +27,7 @@ void DrawList::Fill() {
     tint_ = item.tint;
     clip_ = item.clip;
     additive_ = item.renderer->additive;
+    movingBelow_ = movingBelow_ || (item.movesUnderVeil && !veil_);
     Errors::Guard([&] { item.renderer->Draw(*this); });
     shown_.push_back({item.renderer, item.renderer->Look(), item.renderer->GetColor()});
   }
@@ -47,7 +49,7 @@ void DrawList::HoldBelow() {
 }
 
 void DrawList::PutBackHeld() {
-  if (!veil_) {
+  if (!veil_ || movingBelow_) {
     held_.valid = false;
     return;
   }

@@ -43,7 +43,8 @@ class DrawList {
   // after the first such one, the quads below are those kept from it, for as long as the same renderers, with the same
   // looks and colours, draw them and the window keeps its scale. So what only moves, turns, fades or sparkles under a
   // veil stops, and costs nothing to draw, while a new picture or text, or something that appears or goes, shows at
-  // once. The first call in a frame counts.
+  // once. The first call in a frame counts. Nothing is held while something that must move lies below
+  // (Canvas::movesUnderVeil).
   void HoldBelow();
 
   float windowScale = 1;
@@ -85,6 +86,7 @@ class DrawList {
   Rect clip_;
   bool additive_ = false;
   bool newBatch_ = false;
+  bool movingBelow_ = false;  // Something below the veil must go on moving: nothing is held.
 };
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void SceneWalk::Inherit(SceneObject& object, Item& item, Goal goal) {
       item.view = canvas->WorldToScreenMatrix();
       item.depth = canvas->Depth();
       item.clip = canvas->Enabled() ? WholeScreen() : Rect();
+      item.movesUnderVeil = item.movesUnderVeil || canvas->movesUnderVeil;
     }
   }
   if (goal == Goal::Renderers && object.hitTarget) {

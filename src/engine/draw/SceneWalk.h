@@ -20,6 +20,7 @@ class SceneWalk {
     Rect clip;
     float depth = 0;
     int layer = 0, order = 0, sequence = 0;
+    bool movesUnderVeil = false;  // Inside a canvas that says so.
 
     Rect ScreenRect() const { return (view * object->World()).Bounds(object->LocalRect()); }
   };

@@ -48,6 +48,7 @@ void Canvas::Configure(const Properties& properties) {
   properties.Read("reference", referenceResolution);
   properties.Read("match", match);
   properties.Read("matchWidthOrHeight", matchWidthOrHeight);
+  properties.Read("movesUnderVeil", movesUnderVeil);
   const auto cameraName = properties.Get<std::string>("camera");
   followsMainCamera_ = cameraName == "main";
   if (!cameraName.empty() && !followsMainCamera_) {

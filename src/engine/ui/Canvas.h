@@ -16,6 +16,9 @@ class Canvas : public Behaviour {
   Vec2 referenceResolution{720, 1280};
   MatchMode match = MatchMode::Expand;
   float matchWidthOrHeight = 0;
+  // What it holds goes on moving under a veil that holds still what lies below it (DrawList::HoldBelow): a flight
+  // between two things that the veil covers, say.
+  bool movesUnderVeil = false;
 
   // Screen pixels per canvas unit.
   float ScaleFactor() const;
