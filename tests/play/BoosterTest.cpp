@@ -45,6 +45,50 @@ TEST_F(BoosterTest, EachTargetedBoosterStrikesItsPatternAndIsLogged) {
   }
 }
 
+TEST_F(BoosterTest, TheHammersWholeSwingStaysOnScreenOverEveryColumnOfEveryWidth) {
+  const auto hammers = [] {
+    std::vector<Ref<SpriteRenderer>> shown;
+    for (const Ref<SpriteRenderer> part : Scenes::FindAllOfType<SpriteRenderer>()) {
+      if (part->GetSprite() && part->GetSprite()->Name() == "items/hammer") shown.push_back(part);
+    }
+    return shown;
+  };
+  for (const int width : {9, 6, 3}) {
+    std::string row = ".";
+    for (int column = 1; column < width; ++column) row += " .";
+    const TestLevel level{.boards = {{std::vector<std::string>(9, row)}}, .refills = true};
+    for (const int column : {0, width / 2, width - 1}) {
+      SCOPED_TRACE(fmt::format("column {} of {}", column, width));
+      Start(level);
+      Stock(BoosterType::Hammer) = 2;
+      Arm(BoosterType::Hammer);
+      TapCell({column, 8});
+      // From the frame that it appears in to the one that it leaves.
+      Rect swept;
+      bool appeared = false, reachedTheCell = false;
+      const Vec2 cell = Bot::ScreenPointOf({column, 8});
+      game.Until(
+          [&] {
+            for (const Ref<SpriteRenderer> hammer : hammers()) {
+              const Rect shown = hammer->ScreenRect();
+              reachedTheCell |= shown.Contains(cell);
+              swept = std::exchange(appeared, true)
+                          ? Rect::Between(glm::min(swept.Min(), shown.Min()), glm::max(swept.Max(), shown.Max()))
+                          : shown;
+            }
+            return appeared && hammers().empty();
+          },
+          "the hammer's swing");
+      EXPECT_GE(swept.x, 0);
+      EXPECT_LE(swept.Max().x, Screen::Size().x);
+      EXPECT_GE(swept.y, 0);
+      EXPECT_LE(swept.Max().y, Screen::Size().y);
+      EXPECT_TRUE(reachedTheCell);
+      EXPECT_EQ(Stock(BoosterType::Hammer), 1);
+    }
+  }
+}
+
 TEST_F(BoosterTest, AHammerBreaksADrinkOfAnyColourAHitAtATime) {
   Start({{{{"N1 N2 N3", "N4 N6 N1", "N2 O11.3.H2 N0D"}}}, "O11:5"});
   Use(BoosterType::Hammer, {1, 0});

@@ -1,5 +1,6 @@
 #include "engine/draw/Renderer.h"
 
+#include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/layout/Properties.h"
 
@@ -43,10 +44,18 @@ void PictureRenderer::Submit(DrawList& list, std::span<Quad> quads) {
   for (const Quad& quad : quads) list.Add(quad);
 }
 
+Rect SpriteRenderer::Area() const {
+  const Vec2 size = GetSprite()->Size();
+  return Rect::Between(-size * object()->Pivot(), size * (1.0f - object()->Pivot()));
+}
+
+Rect SpriteRenderer::ScreenRect() const {
+  return GetSprite() ? (ScreenMatrixOf(*object()) * object()->World()).Bounds(Area()) : Rect();
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
   if (!GetSprite()) return;
-  const Vec2 size = GetSprite()->Size();
-  const Rect area = Rect::Between(-size * object()->Pivot(), size * (1.0f - object()->Pivot()));
+  const Rect area = Area();
   if (!list.Sees(area)) return;
   Quad quad = Quad::Of(area, GetSprite()->Region(list.Scale()), GetColor());
   Submit(list, {&quad, 1});

@@ -75,6 +75,11 @@ class PictureRenderer : public Renderer {
 class SpriteRenderer : public PictureRenderer {
  public:
   void Draw(DrawList& list) override;
+  // Where its picture is drawn on the screen, whatever the turns and scales above it; empty without a picture.
+  Rect ScreenRect() const;
+
+ private:
+  Rect Area() const;
 };
 
 // A picture stretched along a line through world points. Attribute: width.
