@@ -1,6 +1,7 @@
 #include "analytics/AppEventManager.h"
 #include "frame/Utils.h"
 #include "frame/scenes/SceneControlManager.h"
+#include "frame/scenes/UISceneLoading.h"
 #include "net/ServerDataTable.h"
 #include "play/PlayTest.h"
 #include "support/LobbyVerbs.h"
@@ -122,6 +123,35 @@ TEST_F(ResultTest, AWinLeadsOnToTheNextLevel) {
   EXPECT_TRUE(bot.WaitForTurn());
   EXPECT_EQ(MapData::main->gid, 2);
   EXPECT_EQ(Level().score, 0);
+}
+
+TEST_F(ResultTest, TheBoardStaysInSightUntilTheFadeToTheLobbyCoversIt) {
+  Start(OneMoveLevel("N1:3", 3));
+  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
+  Swap(kWinningFrom, kWinningTo);
+  UntilPopup(PopupType::PopupGameClearNew);
+  game.Press("PopupGameClearNew/Close");
+  const SceneControlManager& scenes = SceneControlManager::Instance();
+  const Ref<SceneObject> fade = Scenes::FindAllOfType<UISceneLoading>(true).at(0)->object();
+  const auto covered = [&fade] {
+    for (const Ref<SceneObject> panel : fade->Children()) {
+      if (fade->ActiveInHierarchy() && panel->ActiveSelf() && panel->Opacity() >= 1) return true;
+    }
+    return false;
+  };
+  int framesFading = 0;
+  game.Until(
+      [&] {
+        if (scenes.CurrentSceneType != SceneType::Game || covered()) return true;
+        const Ref<SceneObject> board = BoardManager::main ? BoardManager::main->slotGroup : Ref<SceneObject>();
+        EXPECT_TRUE(board && board->ActiveInHierarchy() && !board->Children().empty())
+            << "after " << framesFading << " frames of the fade";
+        ++framesFading;
+        return false;
+      },
+      "the fade to cover the level");
+  EXPECT_GT(framesFading, 10);
+  game.Until([&scenes] { return scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene; }, "the lobby");
 }
 
 TEST_F(ResultTest, AWonLevelCannotBeQuitAndTheRatingIsAskedOncePastLevelThirty) {

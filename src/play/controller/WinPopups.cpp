@@ -125,9 +125,11 @@ void GameMain::OpenPopupGameResult() {
                                                            .data = std::make_shared<PopupDataGameStart>(next)});
 }
 
+// The board stays in sight while the screen fades to the lobby: the scene's hide takes it down once the fade covers it.
 void GameMain::OnEventWinPopupClose() {
-  BoardManager::main->RemoveBoard();
-  IsTestPlay() ? BackToMapTool() : GotoGameToLobby(true);
+  if (IsTestPlay()) return BackToMapTool();
+  isGameEnd = true;
+  GotoGameToLobby(true);
 }
 
 }  // namespace Fizzgrove
