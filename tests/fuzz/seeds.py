@@ -35,16 +35,18 @@ def levels():
             per_mode[mode] = per_mode.get(mode, 0) + 1
             chosen.append(header)
     for header in chosen:
-        lines = [
-            " ".join(str(header[key]) for key in ("game_mode", "move_count", "map_count", "star_point_1",
-                                                 "star_point_2", "star_point_3")),
-            header["collect_data"],
-            header["map_mode"],
-        ]
+        lines = [json.dumps(header, separators=(",", ":"), ensure_ascii=False)]
         for board in sorted((b for b in boards if b["gid"] == header["gid"]), key=lambda b: b["mid"]):
             lines += [board[key] for key in ("board_data", "road", "drop", "drop_block_prob", "moving", "rotation",
                                              "map_param")]
         write("level", f"shipped-{header['gid']}", "\n".join(lines) + "\n")
+    # Moves and boards past what the game table's reader holds them to, on the first level's board.
+    first = dict(headers[0], move_count=2147483647, trophy_move_count=2147483647, map_count=-3)
+    board = next(b for b in boards if b["gid"] == first["gid"])
+    write("level", "moves-out-of-range", "\n".join(
+        [json.dumps(first, separators=(",", ":"))] + [board[key] for key in ("board_data", "road", "drop",
+                                                                             "drop_block_prob", "moving", "rotation",
+                                                                             "map_param")]) + "\n")
 
 
 # The question of the fuzz target "replies" that each path answers.
