@@ -238,6 +238,7 @@ TEST_F(LobbyTest, ASupportNoticeListedAgainIsGrantedOnceAndToldAsReadAgain) {
 }
 
 TEST_F(LobbyTest, TheGrantedNoticesKeepTheNewestAndReadAnOlderRecordAsNone) {
+  game.Prepare();  // which reads the preferences from their file: what is set before it is lost
   Prefs::Protected().SetString("GrantedNotices", "");
   EnterAtLevel(1);
   EXPECT_THAT(Player().grantedNotices, testing::IsEmpty());
