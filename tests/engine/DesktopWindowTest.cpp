@@ -1,7 +1,10 @@
 // The game's window on an X desktop without a compositor, where the display keeps no window's pixels: what another
 // window left on the screen stays in the game's window until the game draws it again. After each of those the next
-// frames must show the whole picture, as the game drew it. These need an X display: ./run window runs them on a
-// virtual one, and without a display they are skipped.
+// frames must show the whole picture, as the game drew it. They lay windows over the game's and read the screen back,
+// so they need an X display of their own, without a window manager, and run one at a time: ./run window runs them so
+// on a virtual one, and anywhere else, as on a desktop or beside one another, they are skipped.
+
+#include <cstdlib>
 
 #include "support/DesktopClient.h"
 #include "support/GameTest.h"
@@ -30,6 +33,7 @@ struct Case {
 class DesktopWindowTest : public EngineTest, public testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
+    if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) GTEST_SKIP() << "./run window runs these, on a display of their own";
     desktop_ = DesktopClient::Open();
     if (!desktop_) GTEST_SKIP() << "There is no X display";
     if (desktop_->ScreenHeight() < 1300) GTEST_SKIP() << "The screen is too small for the window at its full size";

@@ -104,8 +104,9 @@ printf 'lobby\nscreen\n' | drive --data-dir "$work/data" --now "$now" >"$work/af
 grep -q '^scene Lobby' "$work/after" || fail "the next start failed"
 
 # The window covered, minimised and grown on this display, which like a desktop without a compositor keeps no window's
-# pixels. Those tests skip where that cannot happen, which on this display would hide a fault.
-ctest --test-dir "$bin/.." -R '^Desktop/' --output-on-failure >"$work/desktop.log" 2>&1 ||
+# pixels, one test at a time: anywhere else those tests skip unless let run. They skip too where the display keeps the
+# pixels itself, which on this display would hide a fault.
+FIZZGROVE_DESKTOP_TESTS=1 ctest --test-dir "$bin/.." -R '^Desktop/' --output-on-failure >"$work/desktop.log" 2>&1 ||
   { cat "$work/desktop.log" >&2; fail "the window showed what other windows left"; }
 grep -q 'Skipped' "$work/desktop.log" && { cat "$work/desktop.log" >&2; fail "the desktop window tests were skipped"; }
 grep -q '^100% tests passed' "$work/desktop.log" || fail "the desktop window tests did not run"
