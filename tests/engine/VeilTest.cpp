@@ -90,5 +90,51 @@ TEST_F(VeilTest, AVeilThatIsStillFadingInHoldsNothing) {
   EXPECT_NE(Drawn(), before);
 }
 
+// In a window, the frames that start their changed areas from the kept copy of the veil and all below it.
+class VeiledWindowTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    UseOffscreenWindow("software");
+    EngineTest::SetUp();
+    Layouts::Define(R"(<canvas name='VeiledWindow'>
+      <image name='Backdrop' sprite='play/backdrop_1' stretch='0'/>
+      <image name='Under' color='#f00' size='60' at='0 300'/>
+      <image name='Veil' color='#22104dc0' stretch='0' stillBelow='true'/>
+      <image name='Over' color='#0f0' size='40' at='-300 0'/>
+      <image name='Sheet' color='#ffffff30' stretch='0'/></canvas>)");
+    canvas_ = Instantiate("VeiledWindow");
+    game.Step(2);
+  }
+
+  Ref<SceneObject> canvas_;
+};
+
+TEST_F(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
+  const Ref<SceneObject> under = canvas_->Require("Under"), over = canvas_->Require("Over");
+  const Ref<SceneObject> sheet = canvas_->Require("Sheet");
+  const auto move = [](const Ref<SceneObject>& object, Vec2 by) {
+    object->SetPosition(object->Position() + by);
+    if (object->Position().x > 300) object->SetPosition({-300, object->Position().y - 47.3f});
+  };
+  for (int round = 0; round < 3; ++round) {
+    // What lies under the veil moves, and holds still; then long enough over it for the copy to be kept and drawn
+    // from.
+    for (int frame = 0; frame < 60; ++frame) {
+      move(frame < 10 ? under : over, {7.3f, -3.1f});
+      game.Step();
+    }
+    const Bitmap partly = game.Picture();
+    // Hiding a sheet over the veil and showing it again changes all of the screen twice, so the second frame is drawn
+    // whole, from the list.
+    sheet->SetActive(false);
+    game.Step();
+    sheet->SetActive(true);
+    game.Step();
+    const Bitmap whole = game.Picture();
+    ASSERT_FALSE(partly.pixels.empty());
+    EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace Fizzgrove

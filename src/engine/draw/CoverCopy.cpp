@@ -56,6 +56,19 @@ std::uint64_t CoverKey(const DrawList& list, std::size_t first, glm::ivec2 windo
   return hash == 0 ? 1 : hash;
 }
 
+// Names what the points below the held veil's end make of the screen's pixels; never 0.
+std::uint64_t HeldKey(const DrawList& list, const DrawList::Still& still, glm::ivec2 window) {
+  std::uint64_t hash = MixHash(0x9b05688c2b3e6c1f, still.generation);
+  hash = MixHash(hash, static_cast<std::uint64_t>(window.x) << 32 | static_cast<std::uint32_t>(window.y));
+  hash = MixHash(hash, HashBits(list.windowScale));
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.first >= still.end) break;
+    hash = MixHash(MixHash(hash, reinterpret_cast<std::uintptr_t>(batch.texture)),
+                   batch.texture ? batch.texture->Version() : 0);
+  }
+  return hash == 0 ? 1 : hash;
+}
+
 }  // namespace
 
 CoverCopy::~CoverCopy() { Drop(); }
@@ -63,7 +76,12 @@ CoverCopy::~CoverCopy() { Drop(); }
 CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window) {
   Use use;
   use.first = FindCover(list);
+  use.end = use.first == kNone ? kNone : use.first + 4;
   use.key = use.first == kNone ? 0 : CoverKey(list, use.first, window);
+  if (const auto& held = list.HeldStill(); held && (use.first == kNone || use.first < held->end)) {
+    use.end = held->end;
+    use.key = HeldKey(list, *held, window);
+  }
   seenFrames_ = use.key != 0 && std::exchange(seen_, use.key) == use.key ? seenFrames_ + 1 : 0;
   use.fromCopy = use.key != 0 && use.key == kept_;
   use.keep = use.key != 0 && use.key != kept_ && seenFrames_ >= kSteadyCoverFrames;

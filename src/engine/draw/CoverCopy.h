@@ -14,7 +14,8 @@ namespace engine {
 // The cover of a frame is the last quad that covers the whole screen without blending, such as a scene's background:
 // what is drawn before it cannot be seen. Once the cover has stayed the same for a while, a copy of it as drawn on the
 // window is kept, and an area that changes over it is drawn from that copy, pixel for pixel, and what lies over the
-// cover, without sampling and blending the cover's picture again.
+// cover, without sampling and blending the cover's picture again. Where the list holds still what lies under a veil
+// (DrawList::HoldBelow), the veil and all below it serve as the cover in the same way.
 class CoverCopy {
  public:
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -22,9 +23,13 @@ class CoverCopy {
   // What a frame that changed does with its cover.
   struct Use {
     std::size_t first = kNone;  // The cover's first point in the list.
+    std::size_t end = kNone;    // The point after its last: the copy shows all before it.
     std::uint64_t key = 0;      // Names what the cover makes of the screen's pixels; 0 without one.
     bool fromCopy = false;      // The kept copy shows it: the areas start from there, and draw what lies over it.
     bool keep = false;          // Its copy is due: the frame is drawn whole, and Keep called once the cover is.
+
+    // Where a frame drawn whole starts to draw: nothing under the cover can be seen.
+    std::size_t From() const { return first == kNone ? 0 : first; }
   };
 
   explicit CoverCopy(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -28,7 +28,9 @@ void DrawList::Fill() {
     clip_ = item.clip;
     additive_ = item.renderer->additive;
     movingBelow_ = movingBelow_ || (item.movesUnderVeil && !veil_);
+    const bool veiled = veil_.has_value();
     Errors::Guard([&] { item.renderer->Draw(*this); });
+    if (veil_ && !veiled) veil_->end = points_.size();
     shown_.push_back({item.renderer, item.renderer->Look(), item.renderer->GetColor()});
   }
   // A page that grew while the list was filled, for a picture first drawn in this frame, moves the coordinates of
@@ -43,12 +45,13 @@ void DrawList::Fill() {
 
 void DrawList::HoldBelow() {
   if (tint_.a < 1 || veil_) return;
-  veil_ = Veil{points_.size(), batches_.size(), shown_.size()};
+  veil_ = Veil{points_.size(), batches_.size(), shown_.size(), points_.size()};
   // The veil's quads start a batch of their own, so that the kept ones below can take their place.
   newBatch_ = true;
 }
 
 void DrawList::PutBackHeld() {
+  still_.reset();
   if (!veil_ || movingBelow_) {
     held_.valid = false;
     return;
@@ -66,6 +69,7 @@ void DrawList::PutBackHeld() {
     held_.shown.assign(shownBelow.begin(), shownBelow.end());
     held_.windowScale = windowScale;
     held_.valid = true;
+    still_ = Still{veil_->end, ++heldGeneration_};
     return;
   }
   // A page that has grown since moves the kept coordinates as it moved those of this frame.
@@ -82,6 +86,7 @@ void DrawList::PutBackHeld() {
   batches_.insert(batches_.begin(), held_.batches.begin(), held_.batches.end());
   for (Batch& batch : std::span(batches_).subspan(held_.batches.size()))
     batch.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(batch.first) + shift);
+  still_ = Still{static_cast<std::size_t>(static_cast<std::ptrdiff_t>(veil_->end) + shift), heldGeneration_};
 }
 
 float DrawList::Scale() const {

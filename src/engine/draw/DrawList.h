@@ -46,6 +46,13 @@ class DrawList {
   // once. The first call in a frame counts. Nothing is held while something that must move lies below
   // (Canvas::movesUnderVeil).
   void HoldBelow();
+  // What the list holds still: its points up to `end`, the veil's own included, are the same from frame to frame while
+  // `generation` stays the same. None in a frame that holds nothing.
+  struct Still {
+    std::size_t end;
+    std::uint64_t generation;
+  };
+  const std::optional<Still>& HeldStill() const { return still_; }
 
   float windowScale = 1;
   // The picture that a window of another shape than the screen's spreads over its margins: the last one drawn of the
@@ -67,6 +74,7 @@ class DrawList {
   // Where the veil came in the list: the sizes of the points, batches and shown renderers before it.
   struct Veil {
     std::size_t points, batches, shown;
+    std::size_t end;  // After its own points.
   };
   struct Held {
     std::vector<Point> points;
@@ -81,6 +89,8 @@ class DrawList {
   std::vector<Shown> shown_;
   std::optional<Veil> veil_;
   Held held_;
+  std::optional<Still> still_;
+  std::uint64_t heldGeneration_ = 0;
   Affine view_, local_;
   Color tint_;
   Rect clip_;

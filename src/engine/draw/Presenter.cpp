@@ -63,7 +63,7 @@ bool Presenter::Compose(const DrawList& list) {
   }
   const bool little = reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
   // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover.
-  const std::size_t over = cover.fromCopy ? cover.first + 4 : cover.first == CoverCopy::kNone ? 0 : cover.first;
+  const std::size_t over = cover.fromCopy ? cover.end : cover.From();
   const std::size_t starts = cover.fromCopy || cover.first == CoverCopy::kNone ? reaches_.size() : 0;
   if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws) {
     DrawParts(list, fit, cover);
@@ -77,11 +77,11 @@ bool Presenter::Compose(const DrawList& list) {
 void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little) {
   draw_.Clear(list, fit);
   if (cover.keep) {
-    draw_.Quads(list, cover.first, cover.first + 4);
+    draw_.Quads(list, cover.From(), cover.end);
     cover_.Keep(cover, fit.Window());
-    draw_.Quads(list, cover.first + 4);
+    draw_.Quads(list, cover.end);
   } else {
-    draw_.Quads(list, cover.first == CoverCopy::kNone ? 0 : cover.first);
+    draw_.Quads(list, cover.From());
   }
   showing_->DrewWhole(little);
 }
