@@ -102,11 +102,12 @@ void Popup::HoldPresses(Ref<SceneObject> part, bool held) { part->GetOrAdd<Canva
 
 void Popup::StartPopupTween() {
   PopupOpenDateTime = Clock::Now();
+  openingTweens_.clear();
   if (ShowOpenCloseTweenEffect) {
     // A second call during the zoom must not take the passing scale for the resting one.
     orgScale = dicTweeningBaseScale.try_emplace(object(), object()->LocalScale()).first->second;
     object()->SetLocalScale(0);
-    Tweens::Scale(object(), orgScale, tweenTimeToOpen).SetEase(Ease::OutBack);
+    openingTweens_.push_back(Tweens::Scale(object(), orgScale, tweenTimeToOpen).SetEase(Ease::OutBack));
   }
   tweeningMaxDelay = 0;
   for (const TweeningPopupObject& staged : tweeningObjects) {
@@ -146,10 +147,12 @@ void Popup::StartTweeningObjects() {
 void Popup::TweenScaleObject(Ref<SceneObject> obj, float duration, float delay) {
   const Vec2 resting = dicTweeningBaseScale.try_emplace(obj, obj->LocalScale()).first->second;
   obj->SetLocalScale(0);
-  Tweens::Scale(obj, resting, duration)
-      .SetEase(Ease::OutBack)
-      .SetDelay(ShowOpenCloseTweenEffect ? delay + kWindowLeadSeconds : delay);
+  openingTweens_.push_back(Tweens::Scale(obj, resting, duration)
+                               .SetEase(Ease::OutBack)
+                               .SetDelay(ShowOpenCloseTweenEffect ? delay + kWindowLeadSeconds : delay));
 }
+
+bool Popup::IsOpening() const { return std::ranges::any_of(openingTweens_, &Tween::IsPlaying); }
 
 void Popup::ChangeLayout(LayoutType type) {
   for (const auto child : layoutObjects) SetActive(child, false);

@@ -92,6 +92,8 @@ class Popup : public InjectableBehaviour {
   void StartPopupTween();
   void StartTweeningObjects();
   void TweenScaleObject(Ref<SceneObject> obj, float duration, float delay);
+  // Whether its window still zooms in or one of its parts still pops in, so that they are not yet where they rest.
+  bool IsOpening() const;
 
   // While held, the buttons at and below `part` take no press, and look as ever. A popup holds the ones that slide into
   // place, so that a press aimed at where one comes to rest cannot land on another on its way past.
@@ -114,6 +116,7 @@ class Popup : public InjectableBehaviour {
 
  private:
   std::unordered_map<Ref<SceneObject>, Vec2> dicTweeningBaseScale;
+  std::vector<Tween> openingTweens_;
 };
 
 }  // namespace Fizzgrove

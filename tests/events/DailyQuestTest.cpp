@@ -96,11 +96,12 @@ TEST_F(DailyQuestTest, PlayFinishesQuestsWhoseToastLeadsToTheClaim) {
   EXPECT_GT(Quest(1).progress, 3);
   EXPECT_EQ(quests->GetNumAbleToCompleteQuest(), 2);
 
-  // The clear popup's title and close button lie where the toast shows, so it waits for the lobby.
-  AwaitPopup(PopupType::PopupGameClearNew);
-  for (int second = 0; second < 6; ++second) {
-    EXPECT_FALSE(game.Sees("DailyQuestAlert/Go"));
-    game.Wait(1);
+  // The clear popup's title and close button lie where the toast shows, so it waits for the lobby, without so much as
+  // a glimpse while the popup zooms in.
+  game.Until([] { return PopupManager::Instance().CurrentPopupType == PopupType::PopupGameClearNew; },
+             "the clear popup");
+  for (int frame = 0; frame < 6 * 60; ++frame, game.Step()) {
+    ASSERT_FALSE(game.Sees("DailyQuestAlert/Container")) << "frame " << frame;
   }
   game.Press("PopupGameClearNew/Close");
   game.Until("DailyQuestAlert/Go");

@@ -23,6 +23,13 @@ bool IsTitleOrButton(const SceneObject& object) {
   return object.name == "TitlePlate" || object.name == "titlePlate" || object.Get<Button>() || object.Get<Toggle>();
 }
 
+// Whether an open popup still zooms in: its title and buttons then pass through places where they do not stay.
+bool AnyPopupOpening() {
+  return std::ranges::any_of(PopupManager::Instance().OpenPopups(), [](const Ref<Popup>& popup) {
+    return popup && popup->object()->ActiveInHierarchy() && popup->IsOpening();
+  });
+}
+
 bool AnyTitleOrButtonIn(Ref<SceneObject> root, const Rect& area) {
   if (!root->ActiveInHierarchy()) return false;
   if (IsTitleOrButton(*root) && !ScreenRectOf(root).Intersection(area).Empty()) return true;
@@ -46,15 +53,15 @@ void DailyQuestAlert::Show() {
   object()->SetActive(true);
   Tweens::Kill(_rectTrContainer);
   _rectTrContainer->SetAnchoredPosition({0, kHiddenY});
+  // It looks for its place from the next frame on, once a popup that opens along with it has begun to zoom in.
   stage_ = Stage::Waiting;
   secondsShown_ = 0;
-  Update();
 }
 
 void DailyQuestAlert::Update() {
   switch (stage_) {
     case Stage::Waiting:
-      if (!PlaceIsClear()) return;
+      if (AnyPopupOpening() || !PlaceIsClear()) return;
       stage_ = Stage::Shown;
       SoundSFX::Play(SFXIndex::Combo_6);
       SlideTo(ShownY(), kSlideSeconds);

@@ -8,8 +8,9 @@ namespace Fizzgrove {
 class DailyQuestRewardItemUI;
 
 // The toast that drops from the top of the screen when a quest is finished. Its template has the same name. It never
-// hides the title or a button of an open popup: it waits out of sight while one lies where it would show, and steps
-// aside when one opens there, for as long as it stays there; only the seconds in sight count towards its stay.
+// hides the title or a button of an open popup: it waits out of sight while one lies where it would show or a popup
+// still zooms in, and steps aside when one opens there, for as long as it stays there; only the seconds in sight count
+// towards its stay.
 class DailyQuestAlert : public Behaviour {
  public:
   void Configure(const Properties& properties) override;
