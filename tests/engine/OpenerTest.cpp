@@ -1,5 +1,8 @@
 // What the game may hand to the desktop's opener.
 
+#include <chrono>
+#include <thread>
+
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -45,6 +48,27 @@ TEST_F(Opener, RefusesWhatIsNeitherAndNeverHandsItOn) {
     EXPECT_FALSE(Application::OpenUrl(url)) << url;
   }
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Opener, TellsWhenNoProgramOpensAFileItHandsOnAsOnePath) {
+  const std::string page = Application::AssetUrl("help/en.html");
+  EXPECT_EQ(Application::FilePathOf(page), Application::AssetPath() / "help/en.html");
+  EXPECT_FALSE(Application::FilePathOf("https://example.com/help"));
+  // ls ends well only when it was given the path of a file that is there, whole and unescaped.
+  for (const auto& [program, opens] :
+       {std::pair{"/bin/ls", true}, {"/bin/true", true}, {"/bin/false", false}, {"/nonexistent/opener", false}}) {
+    Settings::Set("opener.program", program);
+    bool notOpened = false;
+    EXPECT_TRUE(Application::OpenUrl(page, {kLasting, [&notOpened] { notOpened = true; }}));
+    EXPECT_FALSE(notOpened) << "It is told in a later frame";
+    // The program runs beside the game, so it is given real time to end.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         !notOpened && std::chrono::steady_clock::now() < until;) {
+      game.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(notOpened, !opens) << program;
+  }
 }
 
 TEST_F(Opener, EscapesWhatAPathMayHold) {

@@ -304,6 +304,30 @@ TEST_F(LobbyTest, SoundSwitchesLastUntilTheNextRun) {
   });
 }
 
+TEST_F(LobbyTest, HelpThatNothingOpensSaysWhereThePageIsInThePlayersLanguage) {
+  // Each run speaks the language that the one before saved.
+  for (const auto& [title, opening, page, next] : {std::tuple{"Help", "No program", "en.html", Language::Korean},
+                                                   {"도움말", "이 컴퓨터", "kr.html", Language::English}}) {
+    RunGame([&] {
+      Settings::Set("opener.program", "/nonexistent/opener");
+      ReachLobby(game);
+      PressAndWait("Option");
+      PressAndWait("PopupSetting/Help");
+      game.Until("PopupCommonInfo/OK");
+      EXPECT_TRUE(game.Sees(title));
+      const Ref<Text> message = game.FindVisible("PopupCommonInfo/Message")->Get<Text>();
+      const std::string shown = message->PlainText();
+      EXPECT_THAT(shown, testing::StartsWith(opening));
+      const std::string path = (Application::AssetPath() / "help" / page).string();
+      EXPECT_EQ(Strings::Replace(shown.substr(shown.find('\n') + 1), "\n", ""), path) << shown;
+      // Whole, and at a size that reads: not shrunk far below its own.
+      EXPECT_LE(message->ShownSize().x, message->object()->Size().x);
+      EXPECT_GE(message->ShownSize().y, 0.6f * message->PreferredSize().y);
+      LocalizingStringManager::SaveLanguage(next);
+    });
+  }
+}
+
 TEST_F(LobbyTest, HelpOpensTheShippedPageInThePlayersLanguage) {
   std::vector<std::string> opened;
   Application::OnUrlOpened().Add({kLasting, [&opened](std::string_view url) { opened.emplace_back(url); }});

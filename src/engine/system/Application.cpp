@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Codec.h"
 #include "engine/io/Http.h"
+#include "engine/system/Opener.h"
 #include "engine/system/RunState.h"
 #include "engine/system/Settings.h"
 
@@ -96,15 +97,23 @@ bool IsPaused() { return RunState::Get().paused; }
 void SetTargetFrameRate(int framesPerSecond) { RunState::Get().targetFrameRate = framesPerSecond; }
 int TargetFrameRate() { return RunState::Get().targetFrameRate; }
 
-bool OpenUrl(std::string_view url) {
+bool OpenUrl(std::string_view url, Action<> onNotOpened) {
   if (!MayOpen(url)) {
     Log::Warning("Refused to open an address that is neither a web address nor a file of the game's");
     return false;
   }
   OnUrlOpened()(url);
-  if (!RunState::Get().simulated && SDL_OpenURL(std::string(url).c_str()) != 0)
-    Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+  if (!RunState::Get().simulated || Settings::Has("opener.program")) {
+    const auto file = FilePathOf(url);
+    Opener::Start(file ? file->string() : std::string(url), std::move(onNotOpened));
+  }
   return true;
+}
+
+std::optional<std::filesystem::path> FilePathOf(std::string_view url) {
+  if (!url.starts_with(kFileScheme)) return std::nullopt;
+  const auto path = PercentDecoded(url.substr(kFileScheme.size()));
+  return path ? std::optional<std::filesystem::path>(*path) : std::nullopt;
 }
 
 Event<std::string_view>& OnUrlOpened() { return RunState::Get().onUrlOpened; }

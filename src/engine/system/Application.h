@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,13 @@ void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
 // Hands an http or https address, the file address of an existing file below AssetPath(), or one whose scheme the
-// setting "opener.schemes" lists, to the desktop, never through a shell. Under the test driver it only raises the
-// event. False when the address is refused.
-bool OpenUrl(std::string_view url);
+// setting "opener.schemes" lists, to the desktop's opener as its one argument, never through a shell; a file goes as
+// its path. When no program opens it, `onNotOpened` hears of it in a later frame. Under the test driver it only raises
+// the event, unless the setting "opener.program" names the opener. False when the address is refused.
+bool OpenUrl(std::string_view url, Action<> onNotOpened = {});
 Event<std::string_view>& OnUrlOpened();
+// The path that a file address names; nothing for other addresses.
+std::optional<std::filesystem::path> FilePathOf(std::string_view url);
 
 void SetClipboard(std::string_view text);
 // What the game last put there.

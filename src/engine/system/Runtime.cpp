@@ -12,6 +12,7 @@
 #include "engine/motion/TweenState.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/system/Mixer.h"
+#include "engine/system/Opener.h"
 #include "engine/system/RunState.h"
 
 namespace engine {
@@ -111,6 +112,7 @@ void Runtime::Step(float seconds, const std::function<void()>& draw) {
   EventSystem::Main()->Process();
   Scheduler::DeliverAnswers();
   Http::Pump(RunState::Get().simulated);
+  Opener::Pump();
   Audio::Step(Time::UnscaledDelta());
   Lifecycle::RunStarts();
   RunFixedSteps();
