@@ -19,13 +19,24 @@ std::string JsonOf(const std::optional<std::string>& fileContent) {
   return {};
 }
 
+// The most bytes that a stored file can hold. It is the Base64 text of the cipher of its JSON, a third longer.
+// - The level and board tables: a reply brings at most 32 MiB (HttpRequest::maxReplyBytes), and its rows gain the
+//   fields they left out as they are written back, about 260 bytes for each of at most 100,000 levels or 130 for each
+//   of twice as many boards: 58 MiB of JSON, 78 MiB stored. A real one is far smaller: 35 KB for 122 levels today.
+// - The tuning tables and the server's texts of a language: at most 1,000 rows or a few hundred texts, none longer
+//   than 200 bytes as stored today (the daily quests' 36 rows take 5.6 KB); rows twenty times as long take 4 MB.
+// - The version list: about 60 bytes for each table that the server names, at most 100 of them.
+std::size_t MostBytesOf(std::string_view fileName) {
+  if (fileName == LocalDataManager::FILE_NAME_TABLE_LEVEL_DATA ||
+      fileName == LocalDataManager::FILE_NAME_TABLE_MAP_DATA)
+    return 128 << 20;
+  if (fileName == LocalDataManager::FILE_NAME_TABLE_VERSION) return 1 << 20;
+  return 8 << 20;
+}
+
+// One that is damaged is set aside, so the built-in copy stands in and the table is fetched again.
 std::string ReadLocalFile(const std::string& fileName) {
-  const std::filesystem::path file = Application::DataPath() / fileName;
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return {};
-  const auto content = Files::Read(file);
-  if (!content) std::filesystem::remove(file, ignored);
-  return JsonOf(content);
+  return JsonOf(Files::ReadKept(Application::DataPath() / fileName, MostBytesOf(fileName)));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using namespace Kestrel::Analytics;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kPath = "/analytics/event";
 
@@ -124,6 +125,20 @@ TEST_F(ClientTest, ADamagedFileIsLoggedAndTheQueueStartsEmpty) {
   game.Wait(1);
   EXPECT_TRUE(Logged("The restore file is damaged"));
   EXPECT_THAT(Uploaded(), ElementsAre("new"));
+}
+
+TEST_F(ClientTest, AFullQueueDropsItsOldestButTheOneBeingSentAndStillFitsItsFile) {
+  Server().Fail(kPath, "500");
+  StartClient();
+  const std::string ballast(300'000, 'b');
+  for (int number = 0; number < 40; ++number) client->LogEvent(fmt::format("e{}", number), {{{"ballast", ballast}}});
+  client->Flush();
+  const std::string stored = RestoreFile();
+  EXPECT_LE(stored.size(), IKestrelAnalyticsLocalBackUp::kMostQueuedBytes + 40);
+  EXPECT_THAT(stored, HasSubstr(R"("e0")")) << "being sent";
+  EXPECT_THAT(stored, Not(HasSubstr(R"("e1")")));
+  EXPECT_THAT(stored, HasSubstr(R"("e39")"));
+  EXPECT_TRUE(Logged("The queue is full"));
 }
 
 TEST_F(ClientTest, WithoutAConfigurationEventsAreDropped) {

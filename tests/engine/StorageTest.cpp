@@ -72,6 +72,26 @@ TEST_F(Storage, APreferenceFileThatCannotBeReadIsKeptAndSavingGoesOn) {
   EXPECT_TRUE(Prefs::Commit());
 }
 
+TEST_F(Storage, AKeptFileIsReadUpToItsBoundAndSetAsideBeyondIt) {
+  const auto file = dataDir.Path() / "kept", aside = dataDir.Path() / "kept.damaged";
+  EXPECT_FALSE(Files::ReadKept(file, 4));
+  EXPECT_FALSE(Logged("damaged")) << "a missing file is no damage";
+  Files::Write(file, "four");
+  EXPECT_EQ(Files::ReadKept(file, 4), "four");
+  EXPECT_FALSE(Files::ReadKept(file, 3));
+  EXPECT_TRUE(Logged("kept is damaged (it holds 4 bytes, more than the 3 that it can)"));
+  EXPECT_FALSE(exists(file));
+  EXPECT_EQ(Files::Read(aside), "four") << "set aside whole";
+  // A link to a regular file is followed; a link to a device is not read through.
+  create_symlink(aside, file);
+  EXPECT_EQ(Files::ReadKept(file, 4), "four");
+  remove(file);
+  create_symlink("/dev/zero", file);
+  EXPECT_FALSE(Files::ReadKept(file, 1 << 20));
+  EXPECT_TRUE(Logged("it is a device, not a regular file"));
+  EXPECT_TRUE(is_symlink(aside));
+}
+
 TEST_F(Storage, TheWriterKeepsItsOrderAndOutlivesAFailure) {
   const auto index = dataDir.Path() / "index", picture = dataDir.Path() / "picture";
   std::binary_semaphore allQueued(0);

@@ -123,11 +123,14 @@ TEST_F(TableSyncTest, ATableThatCouldNotBeWrittenIsNotMarkedCurrent) {
   ServeCoins(52);
   const auto file = dataDir.Path() / "SpecCoin.txt";
   const std::string old = *Files::Read(file);
+  // A folder in place of the file would be set aside when the table is read, so it stands in the way of the write's
+  // temporary file instead.
+  const auto temporary = std::filesystem::path(file).concat(".tmp");
   std::filesystem::remove(file);
-  std::filesystem::create_directories(file / "in the way");
+  std::filesystem::create_directories(temporary / "in the way");
   RunAndExpectCoins(52);
 
-  std::filesystem::remove_all(file);
+  std::filesystem::remove_all(temporary);
   Files::Write(file, old);
   RunAndExpectCoins(52);
 }

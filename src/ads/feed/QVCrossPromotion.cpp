@@ -16,7 +16,8 @@ std::string AppKey() { return BurstGameSettings::QVCrossPromotionAppID(); }
 
 std::shared_ptr<Sprite> LoadCachedImage(const std::string& fileName) {
   const auto path = LocalImageFiles::PathOf(fileName);
-  const auto bytes = path ? Files::Read(*path) : std::nullopt;
+  // A download, and so no larger than a reply.
+  const auto bytes = path ? Files::ReadKept(*path, kMaxReplyBytes) : std::nullopt;
   return bytes ? Sprite::Decode(*bytes) : nullptr;
 }
 

@@ -10,12 +10,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 std::optional<std::string> KestrelAnalyticsLocalBackUp::LoadRestoreData() {
-  std::optional<std::string> text = Files::Read(_restoreFilePath);
-  if (!text) {
-    std::error_code ignored;
-    if (std::filesystem::exists(_restoreFilePath, ignored)) Log::Error("Cannot read {}", _restoreFilePath.string());
-    return std::nullopt;
-  }
+  std::optional<std::string> text = Files::ReadKept(_restoreFilePath, kMostRestoreBytes);
+  if (!text) return std::nullopt;
   if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
   return text->empty() ? std::nullopt : text;
 }

@@ -16,6 +16,12 @@ using EntryText = std::shared_ptr<const std::string>;
 // Keeps the JSON text of the events that are not yet confirmed from one run to the next.
 class IKestrelAnalyticsLocalBackUp {
  public:
+  // The queue keeps at most kMostQueuedBytes of event texts, so that the file holds at most that and a comma for each.
+  // An event takes 300 to 1,200 bytes and a level played gives three to five of them: 8 MiB is more than 2,000 levels
+  // played while the backend cannot be reached.
+  static constexpr std::size_t kMostQueuedBytes = 8 << 20;
+  static constexpr std::size_t kMostRestoreBytes = 2 * kMostQueuedBytes;
+
   virtual ~IKestrelAnalyticsLocalBackUp() = default;
 
   // Nothing when no text is stored.

@@ -93,9 +93,21 @@ void KestrelAnalyticsManager::SendEvent(AppEventData data) {
   SendEventData();
 }
 
+// Past what the restore file can hold, the oldest events give way, but never the one being uploaded.
 void KestrelAnalyticsManager::Enqueue(AppEventSend entry) {
   EntryText json = std::make_shared<const std::string>(entry.ToString());
+  _queuedBytes += json->size();
   _queue.push_back({std::move(entry), std::move(json)});
+  int dropped = 0;
+  for (const std::size_t kept = _sending ? 2 : 1;
+       _queuedBytes > IKestrelAnalyticsLocalBackUp::kMostQueuedBytes && _queue.size() > kept; ++dropped) {
+    const auto oldest = _queue.begin() + static_cast<std::ptrdiff_t>(kept - 1);
+    _queuedBytes -= oldest->json->size();
+    _queue.erase(oldest);
+  }
+  if (dropped > 0 && !std::exchange(_toldFull, true)) {
+    Log::Warning("[KestrelAnalyticsManager] The queue is full; its oldest events give way to new ones");
+  }
 }
 
 int KestrelAnalyticsManager::GetNetIndex() {
@@ -117,6 +129,7 @@ Routine KestrelAnalyticsManager::UploadQueue() {
     co_await upload;
     if (upload.Response().Ok()) {
       retryCount = 0;
+      _queuedBytes -= _queue.front().json->size();
       _queue.pop_front();
       MarkChanged();
     } else {

@@ -59,6 +59,8 @@ class KestrelAnalyticsManager : public Object, public IKestrelAnalyticsManager {
   std::shared_ptr<Fizzgrove::IUserInformation> _userInformation;
   std::optional<KestrelAnalyticsConfig> _config;
   std::deque<Queued> _queue;
+  std::size_t _queuedBytes = 0;
+  bool _toldFull = false;
   RoutineHandle _sending;
   bool _changed = false;
   int _eventIndex = 0;

@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -146,6 +147,51 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     content.append(buffer.data(), std::max<ssize_t>(count, 0));
   }
   return std::nullopt;
+}
+
+std::optional<std::string> Files::ReadKept(const fs::path& file, std::size_t mostBytes) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (input < 0 && errno == ENOENT) return std::nullopt;
+  struct stat status {};
+  std::string why;
+  if (input < 0 || fstat(input, &status) != 0) {
+    why = fmt::format("it cannot be opened: {}", std::generic_category().message(errno));
+  } else if (!S_ISREG(status.st_mode)) {
+    why = fmt::format("it is {}, not a regular file", S_ISFIFO(status.st_mode)   ? "a FIFO"
+                                                      : S_ISDIR(status.st_mode)  ? "a folder"
+                                                      : S_ISSOCK(status.st_mode) ? "a socket"
+                                                                                 : "a device");
+  } else if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+    why = fmt::format("it holds {} bytes, more than the {} that it can", status.st_size, mostBytes);
+  }
+  std::string content;
+  if (why.empty()) content.reserve(static_cast<std::size_t>(status.st_size));
+  std::array<char, 65536> buffer;
+  while (why.empty()) {
+    const std::size_t wanted = std::min(buffer.size(), mostBytes + 1 - content.size());
+    const auto count = read(input, buffer.data(), wanted);
+    if (count == 0) return content;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      why = fmt::format("it cannot be read: {}", std::generic_category().message(errno));
+    } else if (content.append(buffer.data(), count).size() > mostBytes) {
+      why = fmt::format("it grew past the {} bytes that it can hold", mostBytes);
+    }
+  }
+  SetAside(file, why);
+  return std::nullopt;
+}
+
+void Files::SetAside(const fs::path& file, std::string_view why) {
+  const fs::path aside = fs::path(file).concat(".damaged");
+  std::error_code error;
+  fs::rename(file, aside, error);
+  if (error) {
+    Log::Error("{} is damaged ({}) and cannot be set aside: {}", file.string(), why, error.message());
+  } else {
+    Log::Error("{} is damaged ({}) and has been set aside as {}", file.string(), why, aside.filename().string());
+  }
 }
 
 bool Files::Write(const fs::path& file, std::string_view content) {

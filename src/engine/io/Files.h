@@ -11,6 +11,15 @@ namespace Files {
 
 // Nothing when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
+// How the game reads what it keeps in its data folder, so that no file there can stop a start. Each kind of file comes
+// with the most bytes that it can hold. One that is not a regular file (a FIFO, a device, a folder, or a link to one),
+// is larger than that, or cannot be read counts as damaged: it is set aside, and the answer is nothing, as for a
+// missing file, so that the caller goes on with the copy before it. The kind and the size are those of the opened file,
+// and no more than `mostBytes` + 1 bytes are read, so a file that grows meanwhile is caught too.
+std::optional<std::string> ReadKept(const std::filesystem::path& file, std::size_t mostBytes);
+// Renames a damaged file to NAME.damaged, where a person can still find it and the next start does not meet it, and
+// logs why.
+void SetAside(const std::filesystem::path& file, std::string_view why);
 // Replaces the file by temporary file, flush and rename, making its folders. Logs and answers false on failure.
 bool Write(const std::filesystem::path& file, std::string_view content);
 // The same on the writer's thread, in order. A newer content replaces one that is still waiting.

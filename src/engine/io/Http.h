@@ -15,6 +15,10 @@ namespace engine {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+// No reply is taken whole past this, unless its request asks for more, so no file that the game keeps from a download
+// is larger.
+inline constexpr std::size_t kMaxReplyBytes = 32 << 20;
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url = {};
@@ -27,7 +31,7 @@ struct HttpRequest {
   std::filesystem::path downloadTo = {};
   // Unscaled game time.
   float timeoutSeconds = 30;
-  std::size_t maxReplyBytes = 32 << 20;
+  std::size_t maxReplyBytes = kMaxReplyBytes;
 
   // Also allows ftp addresses, where PUT uploads the body, making folders as needed, and GET of a folder lists it.
   bool allowFtp = false;

@@ -72,6 +72,12 @@ std::optional<std::pair<Values, Values>> ReadSpaces(std::string_view text) {
   return std::pair(ReadSpace(text), ReadSpace(*deciphered));
 }
 
+// A file holds the two spaces. The largest entries of a real one are the score and star of each level below the
+// frontier: at most 100,000 levels of up to 11 characters, about 1.3 MB, protected, so 1.8 MB in Base64; and the
+// trophies' two maps, with an entry of about 12 characters for each level, 2.4 MB. Everything else is a few KB, so 4.2
+// MB at the most, and a quarter of this bound.
+constexpr std::size_t kMostPreferenceBytes = 16 << 20;
+
 }  // namespace
 
 std::string PrefSpace::GetString(std::string_view key, std::string_view fallback) const {
@@ -106,16 +112,14 @@ PrefSpace& Prefs::Protected() { return Forever<Store>().protectedSpace; }
 void Prefs::Open(const std::filesystem::path& folder) {
   Store& store = Forever<Store>() = {.file = folder / "preferences", .backup = folder / "preferences.previous"};
   for (const auto& file : {store.file, store.backup}) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) continue;
-    // One that cannot be read is set aside too, or the next saves would replace it.
-    if (auto spaces = ReadSpaces(Files::Read(file).value_or(""))) {
+    const std::optional<std::string> text = Files::ReadKept(file, kMostPreferenceBytes);
+    if (!text) continue;
+    if (auto spaces = ReadSpaces(*text)) {
       std::tie(store.plain.values_, store.protectedSpace.values_) = std::move(*spaces);
       return;
     }
-    const auto aside = std::filesystem::path(file).concat(".damaged");
-    Log::Error("{} is damaged and has been set aside as {}", file.string(), aside.filename().string());
-    std::filesystem::rename(file, aside, ignored);
+    // One that does not read is set aside too, or the next saves would replace it.
+    Files::SetAside(file, "its digest or its cipher does not check");
   }
 }
 

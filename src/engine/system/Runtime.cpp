@@ -31,7 +31,8 @@ void ClaimDataFolder(const std::filesystem::path& folder) {
 }
 
 std::string LoadDeviceId(const std::filesystem::path& file) {
-  if (const auto stored = Files::Read(file); stored && stored->size() == 32) return *stored;
+  // 32 hexadecimal digits, and nothing else.
+  if (const auto stored = Files::ReadKept(file, 32); stored && stored->size() == 32) return *stored;
   std::string made = Strings::Replace(Random::Services().Guid(), "-", "");
   Files::WriteLater(file, made);
   return made;

@@ -53,7 +53,7 @@ Routine BundleManager::LoadManifest() {
     if (!TakeManifest(reply.body)) co_return;
     Files::Write(LocalManifestFile(), reply.body);
     co_await NextFrame();
-  } else if (const std::optional<std::string> kept = Files::Read(LocalManifestFile())) {
+  } else if (const std::optional<std::string> kept = Files::ReadKept(LocalManifestFile(), kMaxReplyBytes)) {
     if (!TakeManifest(*kept)) co_return;
   }
   Log::Info(manifest ? "Manifest loaded successfully" : "There was an error loading manifest");
@@ -124,8 +124,9 @@ Routine BundleManager::Fetch(std::string bundleName, bool showProgress) {
   Files::Write(CacheFileOf(bundleName), reply.body);
 }
 
+// Each file kept here is a reply, and so no larger than one.
 std::optional<AssetBundle> BundleManager::ReadCache(const std::string& bundleName) const {
-  return AssetBundle::LoadFromMemory(Files::Read(CacheFileOf(bundleName)).value_or(""));
+  return AssetBundle::LoadFromMemory(Files::ReadKept(CacheFileOf(bundleName), kMaxReplyBytes).value_or(""));
 }
 
 // Names and hashes come from the server, so only their digest goes into a path.

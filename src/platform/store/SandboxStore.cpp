@@ -13,6 +13,10 @@ namespace {
 
 std::filesystem::path LedgerFile() { return Application::DataPath() / "sandbox-store.json"; }
 
+// The ledger holds the products owned, some 40 at the most, and the purchases not yet delivered, which wait for the
+// player one at a time: a few KB.
+constexpr std::size_t kMostLedgerBytes = 1 << 20;
+
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
   return std::ranges::find(ids, id) != ids.end();
 }
@@ -36,7 +40,7 @@ void SandboxStore::FinishInitializing(const std::vector<ProductDefinition>& prod
   }
   definitions_ = products;
   std::erase_if(definitions_, [](const ProductDefinition& product) { return product.listPriceCents <= 0; });
-  ledger_ = Json::Parse<Ledger>(Files::Read(LedgerFile()).value_or("")).value_or(Ledger());
+  ledger_ = Json::Parse<Ledger>(Files::ReadKept(LedgerFile(), kMostLedgerBytes).value_or("")).value_or(Ledger());
   listener_->OnStoreInitialized();
   for (const Transaction& transaction : std::vector(ledger_.pending)) Deliver(transaction);
 }

@@ -28,7 +28,8 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 }
 
 std::shared_ptr<Sprite> CrossPromotionSprite::CreateSprite(const std::filesystem::path& fileNameWithPath) {
-  const std::optional<std::string> bytes = Files::Read(fileNameWithPath);
+  // A download, and so no larger than a reply.
+  const std::optional<std::string> bytes = Files::ReadKept(fileNameWithPath, kMaxReplyBytes);
   return bytes ? Sprite::Decode(*bytes) : nullptr;
 }
 
