@@ -1,6 +1,10 @@
 // What the game may hand to the desktop's opener.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/GameTest.h"
@@ -69,6 +73,25 @@ TEST_F(Opener, TellsWhenNoProgramOpensAFileItHandsOnAsOnePath) {
     }
     EXPECT_EQ(notOpened, !opens) << program;
   }
+}
+
+TEST_F(Opener, HandsTheOpenerNoDescriptorButTheStandardStreams) {
+  // A descriptor left open on exec, as a library may leave one; the opener fails when it still holds it.
+  constexpr int kLeft = 200;
+  ASSERT_EQ(dup2(open("/dev/null", O_RDONLY), kLeft), kLeft);
+  const std::filesystem::path opener = dataDir.Path() / "opener";
+  std::ofstream(opener) << "#!/bin/sh\ntest ! -e /proc/$$/fd/" << kLeft << " && test -e /proc/$$/fd/2\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  Settings::Set("opener.program", opener.string());
+  bool notOpened = false;
+  EXPECT_TRUE(Application::OpenUrl(Application::AssetUrl("help/en.html"), {kLasting, [&] { notOpened = true; }}));
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+       !notOpened && std::chrono::steady_clock::now() < until;) {
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  close(kLeft);
+  EXPECT_FALSE(notOpened);
 }
 
 TEST_F(Opener, EscapesWhatAPathMayHold) {

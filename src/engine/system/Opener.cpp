@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -48,8 +49,15 @@ void Start(const std::string& target, Action<> onFailed) {
   const std::string program = Settings::Text("opener.program", kDefaultOpener);
   std::string first = program, second = target;
   std::array<char*, 3> arguments{first.data(), second.data(), nullptr};
+  // The opener keeps the standard streams and nothing else of the game: not a file, a socket or the sound device
+  // that a library opened without closing it on exec, which the opener and the browser it starts would hold.
+  posix_spawn_file_actions_t streamsOnly;
+  posix_spawn_file_actions_init(&streamsOnly);
+  posix_spawn_file_actions_addclosefrom_np(&streamsOnly, STDERR_FILENO + 1);
   pid_t child = -1;
-  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+  const int error = posix_spawnp(&child, program.c_str(), &streamsOnly, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&streamsOnly);
+  if (error) {
     Log::Warning("Cannot start {}: {}", program, std::strerror(error));
     child = -1;
   }
