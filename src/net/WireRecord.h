@@ -125,19 +125,20 @@ class CheckedFields {
   requires std::is_arithmetic_v<T>
   void Number(std::string_view name, T& value, Bounds<std::type_identity_t<T>> range) {
     if (json_) {
-      (*json_)(name, value);
+      json_->operator()<T>(name, value);
     } else {
       value = Bounded(source_, name, value, range);
     }
   }
   template <WireNumber T>
   void Number(std::string_view name, T& value, AsSent) {
-    if (json_) (*json_)(name, value);
+    if (json_) json_->operator()<T>(name, value);
   }
-  // A number from outside is listed with its range, or with kAsSent: as a plain field it is not a candidate.
+  // A number from outside is listed with its range, or with kAsSent: as a plain field it is not a candidate. As in
+  // CarryFields, an empty optional is written as null, which the server's copy of the player record expects.
   template <class T>
   requires(!kHoldsNumbers<T>) void Other(std::string_view name, T& value) {
-    if (json_) (*json_)(name, value);
+    if (json_) json_->operator()<T>(name, value);
   }
 
  private:

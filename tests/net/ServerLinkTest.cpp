@@ -136,6 +136,10 @@ TEST_F(ServerLinkTest, TheBackupRestoresThePlayer) {
   player.Coin = 230;
   player.BoosterCount[BoosterType::PreSimpleBomb] = 9;
   player.SetPayTotalDollar(12.345f);
+  player.dicSyncToServerEtc.clear();
+  NetRequestSaveUserData::Request({});
+  Finish();
+  EXPECT_THAT(Last("canvas/save").body, HasSubstr(R"("etc_1":null)")) << "no extra counters";
   player.SetBuyBoosterPack(BoosterPackType::Hammer);
   NetRequestSaveUserData::Request({});
   Finish();
