@@ -58,6 +58,10 @@ TEST_F(SeasonTest, PartyTimeFollowsItsCycleAboveItsStartLevel) {
   party.Parse({{"PARTY_TIME_START_LEVEL", "soon"}, {"PARTY_TIME_PROGRESS_COOL_TIME", "0"}});
   EXPECT_TRUE(party.IsUnLimit());
   EXPECT_TRUE(party.IsEventTime());
+  // A rest below none is the usual hour, and not the endless event of a rest of 0.
+  party.Parse({{"PARTY_TIME_PROGRESS_COOL_TIME", "-1"}});
+  EXPECT_FALSE(party.IsUnLimit());
+  EXPECT_FALSE(party.IsEventTime());
 }
 
 TEST_F(SeasonTest, AnEventsIconCountsDownAndGoesWhenTheEventEnds) {

@@ -20,6 +20,12 @@ void AbstractServerData::SetOptionValue(const Options& options, const std::strin
   if (options.contains(key)) field = Bounded("option table", key, Strings::ToInt(options.at(key)).value_or(0), range);
 }
 
+void AbstractServerData::SetOptionValue(const Options& options, const std::string& key, int& field, Bounds<int> range,
+                                        int fallback) {
+  if (!options.contains(key)) return;
+  field = BoundedOr("option table", key, Strings::ToInt(options.at(key)).value_or(0), range, fallback);
+}
+
 void AbstractServerData::SetOptionValue(const Options& options, const std::string& key, bool& field) {
   if (options.contains(key)) field = options.at(key) == "1";
 }

@@ -57,6 +57,9 @@ class AbstractServerData : public IEventType {
  protected:
   // A missing key leaves the field alone; a number is held to the range that the game can use.
   static void SetOptionValue(const Options& options, const std::string& key, int& field, Bounds<int> range);
+  // The same, but a number out of range gives `fallback`, for one whose ends would mean something else.
+  static void SetOptionValue(const Options& options, const std::string& key, int& field, Bounds<int> range,
+                             int fallback);
   static void SetOptionValue(const Options& options, const std::string& key, bool& field);
   static void SetOptionValue(const Options& options, const std::string& key, std::string& field);
 };

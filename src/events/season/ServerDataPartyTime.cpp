@@ -9,6 +9,8 @@ namespace {
 
 // The hours that the event runs for and rests between two runs, as long as any event's window.
 constexpr Bounds<int> kPartyHoursRange{0, kEventDaysRange.most * 24};
+// A rest of 0 hours makes the event endless, so a rest out of range is the usual hour instead of none.
+constexpr int kUsualCoolHours = 1;
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void ServerDataPartyTime::Parse(const Options& options) {
   SetOptionValue(options, "PARTY_TIME_ONOFF", _partyTimeOnOff);
   SetOptionValue(options, "PARTY_TIME_START_LEVEL", _partyTimeStartLevel, {0, kMostLevels});
   SetOptionValue(options, "PARTY_TIME_PROGRESS_TIME", _partyTimeProgressTime, kPartyHoursRange);
-  SetOptionValue(options, "PARTY_TIME_PROGRESS_COOL_TIME", _partyTimeProgressCoolTime, kPartyHoursRange);
+  SetOptionValue(options, "PARTY_TIME_PROGRESS_COOL_TIME", _partyTimeProgressCoolTime, kPartyHoursRange,
+                 kUsualCoolHours);
   SetOptionValue(options, "PARTY_TIME_MOVE_DECREASE_COUNT", _partyTimeMoveDecreaseCount, {-kMostMoves, kMostMoves});
   SetOptionValue(options, "PARTY_TIME_PROGRESS_STARTDATETIME", _partyTimeStartDateTime);
   SetOptionValue(options, "PARTY_TIME_LEVEL_CONSECUTIVE_FAILURES_AD", _levelFailureCountForFreeGoalAd, kCountRange);
