@@ -84,6 +84,11 @@ TEST_F(BoosterTest, TheHammersWholeSwingStaysOnScreenOverEveryColumnOfEveryWidth
       EXPECT_GE(swept.y, 0);
       EXPECT_LE(swept.Max().y, Screen::Size().y);
       EXPECT_TRUE(reachedTheCell);
+      // It winds up on the side of the cell that faces the middle of the screen.
+      const float middle = Screen::Size().x / 2;
+      if (std::abs(cell.x - middle) > 1) {
+        EXPECT_EQ(swept.Center().x > cell.x, cell.x < middle) << swept.Center().x << " over " << cell.x;
+      }
       EXPECT_EQ(Stock(BoosterType::Hammer), 1);
     }
   }
