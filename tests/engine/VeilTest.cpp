@@ -117,10 +117,12 @@ TEST_F(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
     if (object->Position().x > 300) object->SetPosition({-300, object->Position().y - 47.3f});
   };
   for (int round = 0; round < 3; ++round) {
-    // What lies under the veil moves, and holds still; then long enough over it for the copy to be kept and drawn
-    // from.
+    // A frame over the veil takes the kept picture again. Then a new colour under it is taken in at once, with where
+    // it has moved to, and the copy kept before shows it no more; then what lies under it moves and holds still, and
+    // the frames over it last long enough for a new copy to be kept and drawn from.
     for (int frame = 0; frame < 60; ++frame) {
-      move(frame < 10 ? under : over, {7.3f, -3.1f});
+      if (frame == 1) under->Get<Image>()->SetColor(round % 2 == 0 ? Color{1, 0.5f, 0, 1} : Color{0, 0.5f, 1, 1});
+      move(frame > 0 && frame < 10 ? under : over, {7.3f, -3.1f});
       game.Step();
     }
     const Bitmap partly = game.Picture();
