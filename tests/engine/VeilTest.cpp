@@ -14,6 +14,7 @@ class VeilTest : public EngineTest {
       <image name='Moving' color='#f00' size='40' at='-200 300'/>
       <image name='Appearing' color='#ff0' size='40' at='0 -300' active='false'/>
       <text name='Count' text='5' fontSize='30' size='100 40' at='0 100'/>
+      <image name='Gauge' color='#0ff' size='200 20' at='0 -100' fill='Left' fillAmount='0.2'/>
       <image name='Veil' color='#22104dc0' stretch='0' stillBelow='true'/>
       <image name='Above' color='#0f0' size='40' at='200 -300'/></canvas>)");
     canvas_ = Instantiate("VeilCanvas");
@@ -55,6 +56,12 @@ TEST_F(VeilTest, WhatOnlyMovesUnderAShownVeilHoldsStillAndNothingElseDoes) {
   EXPECT_NE(counted, aboveMoved) << "a new text under it";
   Move("Moving");
   EXPECT_EQ(Drawn(), counted) << "held again from the frame of the new text";
+
+  canvas_->Find<Image>("Gauge")->fillAmount = 0.9f;
+  const auto filled = Drawn();
+  EXPECT_NE(filled, counted) << "a gauge under it filled";
+  Move("Moving");
+  EXPECT_EQ(Drawn(), filled) << "held again from the frame of the fuller gauge";
 
   canvas_->Find("Appearing")->SetActive(true);
   EXPECT_GT(Drawn().size(), counted.size()) << "something that appears under it";

@@ -42,8 +42,8 @@ class DrawList {
   // Holds still what the list holds so far, when the renderer that asks is shown at its full opacity: from the frame
   // after the first such one, the quads below are those kept from it, for as long as the same renderers, with the same
   // looks and colours, draw them and the window keeps its scale. So what only moves, turns, fades or sparkles under a
-  // veil stops, and costs nothing to draw, while a new picture or text, or something that appears or goes, shows at
-  // once. The first call in a frame counts. Nothing is held while something that must move lies below
+  // veil stops, and costs nothing to draw, while a new picture, text or fill, or something that appears or goes,
+  // shows at once. The first call in a frame counts. Nothing is held while something that must move lies below
   // (Canvas::movesUnderVeil).
   void HoldBelow();
   // What the list holds still: its points up to `end`, the veil's own included, are the same from frame to frame while

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Forever.h"
+#include "engine/core/Hash.h"
 #include "engine/draw/DrawList.h"
 #include "engine/layout/Properties.h"
 
@@ -109,6 +110,11 @@ void Image::Configure(const Properties& properties) {
 
 void Image::OnDisable() {
   if (once && GetSprite()) GetSprite()->Release();
+}
+
+std::size_t Image::Look() const {
+  if (fill == Fill::None) return PictureRenderer::Look();
+  return static_cast<std::size_t>(MixHash(PictureRenderer::Look(), HashBits(fillAmount)));
 }
 
 void Image::Draw(DrawList& list) {

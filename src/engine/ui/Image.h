@@ -32,6 +32,8 @@ class Image : public PictureRenderer {
   void Configure(const Properties& properties) override;
   void Draw(DrawList& list) override;
   void OnDisable() override;
+  // A filled image, such as a gauge, shows how full it is: news, like a new picture.
+  std::size_t Look() const override;
 
  private:
   bool plain_ = false;
