@@ -72,6 +72,24 @@ TEST_F(Storage, APreferenceFileThatCannotBeReadIsKeptAndSavingGoesOn) {
   EXPECT_TRUE(Prefs::Commit());
 }
 
+TEST_F(Storage, ADamagedFileThatCannotBeSetAsideNeverReplacesTheGoodCopyBeforeIt) {
+  Prefs::Open(dataDir.Path());
+  for (const char* secret : {"first secret", "second secret"}) {
+    Prefs::Protected().SetString("key", secret);
+    ASSERT_TRUE(Prefs::Commit());
+  }
+  // An earlier damage left a folder where this one would be set aside.
+  create_directories(dataDir.Path() / "preferences.damaged/earlier");
+  Files::Write(dataDir.Path() / "preferences", "torn");
+  Prefs::Open(dataDir.Path());
+  EXPECT_EQ(Prefs::Protected().GetString("key"), "first secret");
+  Prefs::Plain().SetInt("count", 1);
+  ASSERT_TRUE(Prefs::Commit());
+  remove(dataDir.Path() / "preferences");
+  Prefs::Open(dataDir.Path());
+  EXPECT_EQ(Prefs::Protected().GetString("key"), "first secret") << "the copy before is still good";
+}
+
 TEST_F(Storage, AKeptFileIsReadUpToItsBoundAndSetAsideBeyondIt) {
   const auto file = dataDir.Path() / "kept", aside = dataDir.Path() / "kept.damaged";
   EXPECT_FALSE(Files::ReadKept(file, 4));

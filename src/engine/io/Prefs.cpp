@@ -20,6 +20,8 @@ using Values = std::map<std::string, std::string, std::less<>>;
 struct Store {
   PrefSpace plain, protectedSpace;
   std::filesystem::path file, backup;
+  // False while the file holds what did not read and could not be set aside, which must not become the backup.
+  bool fileIsGood = true;
 };
 
 void AppendEscaped(std::string& text, std::string_view field) {
@@ -116,6 +118,9 @@ void Prefs::Open(const std::filesystem::path& folder) {
     if (!text) continue;
     if (auto spaces = ReadSpaces(*text)) {
       std::tie(store.plain.values_, store.protectedSpace.values_) = std::move(*spaces);
+      std::error_code ignored;
+      store.fileIsGood =
+          file == store.file || !std::filesystem::exists(std::filesystem::symlink_status(store.file, ignored));
       return;
     }
     // One that does not read is set aside too, or the next saves would replace it.
@@ -130,7 +135,8 @@ void Prefs::SaveIfChanged() {
   const std::string plain = WriteSpace(store.plain.values_);
   const auto enciphered = Codec::AesEncrypt(WriteSpace(store.protectedSpace.values_), Codec::Sha256(plain));
   const std::string body = Codec::ToBase64(enciphered.value()) + '\n' + plain;
-  Files::WriteLater(store.file, Codec::ToHex(Codec::Sha256(body)) + '\n' + body, store.backup);
+  Files::WriteLater(store.file, Codec::ToHex(Codec::Sha256(body)) + '\n' + body,
+                    std::exchange(store.fileIsGood, true) ? store.backup : std::filesystem::path());
 }
 
 bool Prefs::Commit() {
