@@ -133,13 +133,8 @@ TEST_F(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
       game.Step();
     }
     const Bitmap partly = game.Picture();
-    // Hiding a sheet over the veil and showing it again changes all of the screen twice, so the second frame is drawn
-    // whole, from the list.
-    sheet->SetActive(false);
-    game.Step();
-    sheet->SetActive(true);
-    game.Step();
-    const Bitmap whole = game.Picture();
+    // The sheet lies over the veil and all of the screen.
+    const Bitmap whole = PictureDrawnWhole(sheet);
     ASSERT_FALSE(partly.pixels.empty());
     EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
   }

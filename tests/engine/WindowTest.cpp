@@ -96,12 +96,8 @@ TEST_F(WindowTest, FramesThatRedrawOnlyWhatChangedComeOutAsFramesDrawnWhole) {
         game.Step();
       }
       const Bitmap partly = game.Picture();
-      // Hiding the backdrop and showing it again changes most of the screen twice, so the second frame is drawn whole.
-      backdrop->SetActive(false);
-      game.Step();
-      backdrop->SetActive(true);
-      game.Step();
-      const Bitmap whole = game.Picture();
+      // The backdrop covers most of the screen.
+      const Bitmap whole = PictureDrawnWhole(backdrop);
       ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
       EXPECT_TRUE(partly.pixels == whole.pixels) << window.x << " x " << window.y << ", round " << round;
     }

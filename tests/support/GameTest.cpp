@@ -95,4 +95,12 @@ void EngineTest::UseOffscreenWindow(const char* renderer) {
   game.options.settings["screen.scale"] = "0.5";
 }
 
+Bitmap EngineTest::PictureDrawnWhole(const Ref<SceneObject>& sheet) {
+  sheet->SetActive(false);
+  game.Step();
+  sheet->SetActive(true);
+  game.Step();
+  return game.Picture();
+}
+
 }  // namespace Fizzgrove

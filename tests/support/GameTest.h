@@ -51,6 +51,10 @@ class EngineTest : public GameTest {
 
   // Before SetUp: a window that needs no display, drawn by the named renderer, showing the screen at half its size.
   void UseOffscreenWindow(const char* renderer);
+
+  // Hides `sheet` for a frame and shows it again, which changes all that it covers twice, so that the second frame is
+  // drawn whole from the list; returns that frame's picture, to hold a frame drawn in parts against.
+  Bitmap PictureDrawnWhole(const Ref<SceneObject>& sheet);
 };
 
 }  // namespace Fizzgrove
