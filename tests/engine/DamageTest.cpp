@@ -127,6 +127,37 @@ TEST_F(DamageTest, ChangesSpreadOverTheScreenAreGatheredWithoutRedrawingMostOfIt
   }
 }
 
+// A large picture that is clear but for a square in its middle, turning about its centre in the middle of the screen:
+// only the tiles where it shows change, not the square around it that its corners sweep, until its clear parts are
+// painted over.
+TEST_F(DamageTest, ATurningPictureChangesOnlyTheTilesWhereItIsNotClear) {
+  Bitmap mostlyClear(30, 30);
+  for (int y = 12; y < 18; ++y) {
+    for (int x = 12; x < 18; ++x) mostlyClear.At(x, y) = {255, 255, 255, 255};
+  }
+  Texture texture(mostlyClear);
+  Layouts::Define("<canvas name='LightCanvas'><object name='Light' size='300'/></canvas>");
+  const auto light = Instantiate("LightCanvas")->Find("Light");
+  light->Add<Swatch>()->texture = &texture;
+  Changed();
+  const glm::ivec2 centre(Screen::Size() / 2.0f);
+  // Well inside the square of 300 around the centre at any turn, and a hundred points beyond what shows.
+  const Area corner{centre.x + 110, centre.y + 110, 20, 20};
+  const Area middle{centre.x - 20, centre.y - 20, 40, 40};
+  for (const float degrees : {3.0f, 17.0f, 45.0f, 46.5f, 90.0f}) {
+    light->SetRotation(degrees);
+    const auto changed = Changed();
+    EXPECT_TRUE(Covers(changed, middle)) << "turned to " << degrees << " degrees";
+    EXPECT_FALSE(Touches(changed, corner)) << "turned to " << degrees << " degrees";
+  }
+
+  const std::vector<Bitmap::Pixel> painted(30 * 30, Bitmap::Pixel{255, 255, 255, 255});
+  texture.Upload(0, 0, 30, 30, painted.data());
+  Changed();
+  light->SetRotation(30);
+  EXPECT_TRUE(Covers(Changed(), corner)) << "painted all over";
+}
+
 TEST_F(DamageTest, AForgottenPictureOrANewScreenSizeRedrawsEverything) {
   const std::vector<Area> whole{{0, 0, Screen::Width(), Screen::Height()}};
   damage_.Forget();

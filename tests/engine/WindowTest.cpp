@@ -104,5 +104,33 @@ TEST_F(WindowTest, FramesThatRedrawOnlyWhatChangedComeOutAsFramesDrawnWhole) {
   }
 }
 
+// Lights turning by fractions of a degree over a pale panel, as behind a popup's sweets: each frame redraws only the
+// tiles where a light's picture is not clear, yet draws each light whole there, so that the pixels come out as in
+// frames drawn whole, in windows of the screen's shape at two sizes and in a wider one.
+TEST_F(WindowTest, TurningLightsDrawnWhereTheyShowComeOutAsFramesDrawnWhole) {
+  Layouts::Define(R"(<canvas name='LightsCanvas'><image color='#fff8e0c0' size='600 700'/>
+      <image name='Light' sprite='ui/rays' color='#ffd75e' size='400'/>
+      <image name='Sparks' sprite='fx/rays' additive='true' size='260' at='60 -40'/>
+      </canvas>)");
+  const auto lights = Instantiate("LightsCanvas");
+  const Ref<SceneObject> light = lights->Require("Light"), sparks = lights->Require("Sparks"),
+                         backdrop = canvas_->Require("Backdrop");
+  for (const glm::ivec2& window : {glm::ivec2(360, 640), glm::ivec2(540, 960), glm::ivec2(640, 640)}) {
+    game.ResizeWindow(window);
+    game.Step(2);
+    for (int round = 0; round < 3; ++round) {
+      for (int frame = 0; frame < 35; ++frame) {
+        light->SetRotation(light->Rotation() - 0.37f);
+        sparks->SetRotation(sparks->Rotation() + 1.9f);
+        game.Step();
+      }
+      const Bitmap partly = game.Picture();
+      const Bitmap whole = PictureDrawnWhole(backdrop);
+      ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
+      EXPECT_TRUE(partly.pixels == whole.pixels) << window.x << " x " << window.y << ", round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Fizzgrove

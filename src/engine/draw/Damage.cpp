@@ -1,5 +1,7 @@
 #include "engine/draw/Damage.h"
 
+#include <optional>
+
 #include "engine/core/Hash.h"
 #include "engine/draw/Texture.h"
 
@@ -18,6 +20,55 @@ std::uint64_t StateOf(const DrawList::Batch& batch) {
   return hash;
 }
 
+// A quad whose picture covers this many tiles or more counts only in those where the picture is not clear.
+constexpr int kLeastSampledTiles = 64;
+
+// Where a quad's texture coordinates go evenly with its points, as on a parallelogram drawn from a parallelogram of
+// its picture: the coordinates at a point.
+struct Sampling {
+  Vec2 origin, uv;
+  Vec2 alongX, alongY;  // What a step of one point in x or y adds to the coordinates.
+  Vec2 uvLow, uvHigh;   // Around the corners' coordinates: the quad's own pixels sample nothing beyond.
+
+  static std::optional<Sampling> Of(std::span<const DrawList::Point> corners) {
+    const auto even = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d, float within) {
+      return glm::all(glm::lessThanEqual(glm::abs(a + c - b - d), Vec2(within)));
+    };
+    // Within the rounding of coordinates that a page's size over what it holds has multiplied.
+    const float uvRounding = 1e-5f * (1 + glm::max(glm::abs(corners[0].uv).x, glm::abs(corners[0].uv).y));
+    if (!even(corners[0].position, corners[1].position, corners[2].position, corners[3].position, 1e-3f) ||
+        !even(corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv, uvRounding))
+      return std::nullopt;
+    const Vec2 side = corners[1].position - corners[0].position, other = corners[3].position - corners[0].position;
+    const float determinant = side.x * other.y - side.y * other.x;
+    if (std::abs(determinant) < 1e-3f) return std::nullopt;
+    const Vec2 uvSide = corners[1].uv - corners[0].uv, uvOther = corners[3].uv - corners[0].uv;
+    // A point's share of each side, from its offset: the inverse of the matrix of the two sides.
+    const Vec2 shareX = Vec2(other.y, -side.y) / determinant, shareY = Vec2(-other.x, side.x) / determinant;
+    Vec2 uvLow = corners[0].uv, uvHigh = uvLow;
+    for (const DrawList::Point& corner : corners) {
+      uvLow = glm::min(uvLow, corner.uv);
+      uvHigh = glm::max(uvHigh, corner.uv);
+    }
+    return Sampling{corners[0].position,
+                    corners[0].uv,
+                    uvSide * shareX.x + uvOther * shareX.y,
+                    uvSide * shareY.x + uvOther * shareY.y,
+                    uvLow,
+                    uvHigh};
+  }
+
+  // Whether the device may draw anything but clear pixels from the picture within the part of the screen that lies
+  // between those points.
+  bool Shows(const Texture& texture, Vec2 low, Vec2 high) const {
+    const Vec2 centre = (low + high) / 2.0f, half = (high - low) / 2.0f;
+    const Vec2 at = uv + alongX * (centre.x - origin.x) + alongY * (centre.y - origin.y);
+    const Vec2 reach = glm::abs(alongX) * half.x + glm::abs(alongY) * half.y;
+    const Vec2 from = glm::max(at - reach, uvLow), to = glm::min(at + reach, uvHigh);
+    return from.x <= to.x && from.y <= to.y && texture.ShowsBetween(from, to);
+  }
+};
+
 }  // namespace
 
 std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 screen) {
@@ -30,6 +81,8 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   const auto points = list.Points();
   for (const DrawList::Batch& batch : list.Batches()) {
     const std::uint64_t state = StateOf(batch);
+    // Drawn over what lies below with its alpha, so that a clear pixel of its picture leaves that as it is.
+    const bool blended = !batch.opaque && batch.texture;
     // The clip turned to the points' way up, a pixel wider for the rounding of its edges.
     const Vec2 clipLow(batch.clip.x - 1, static_cast<float>(screen.y) - batch.clip.Max().y - 1);
     const Vec2 clipHigh = clipLow + batch.clip.Size() + 2.0f;
@@ -48,8 +101,16 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
       high = glm::min(high + 1.0f, glm::min(clipHigh, Vec2(screen) - 1.0f));
       if (low.x > high.x || low.y > high.y) continue;
       const glm::ivec2 from(low / static_cast<float>(kTile)), to(high / static_cast<float>(kTile));
+      // A tile where the picture is clear keeps its pixels under blending, whatever the quad's corners: the tile
+      // counts it no more. The tile's edges take in the same pixel of slack as the quad's.
+      const glm::ivec2 span = to - from + 1;
+      const auto sampling =
+          blended && span.x * span.y >= kLeastSampledTiles ? Sampling::Of(points.subspan(first, 4)) : std::nullopt;
       for (int row = from.y; row <= to.y; ++row) {
         for (int column = from.x; column <= to.x; ++column) {
+          const Vec2 corner(glm::ivec2(column, row) * kTile);
+          if (sampling && !sampling->Shows(*batch.texture, corner - 1.0f, corner + static_cast<float>(kTile) + 1.0f))
+            continue;
           std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * grid.x + column];
           tile = MixHash(tile, hash);
         }

@@ -10,7 +10,9 @@ namespace engine {
 
 // Finds the parts of the screen whose picture a frame changes. The screen is cut into tiles, and a tile counts as
 // unchanged only while the same quads, in the same order and with the same textures, colours, blending and clips, touch
-// it: then each of its pixels comes out as before.
+// it: then each of its pixels comes out as before. A large blended quad touches only the tiles where its picture is not
+// clear (Texture::ShowsBetween), for where it is, it leaves what lies below as it is: a turning light whose corners are
+// clear changes the disc that it shows, not the square around it.
 class Damage {
  public:
   // Whole pixels of the logical screen, from the top left.

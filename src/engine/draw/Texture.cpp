@@ -18,6 +18,10 @@ constexpr int kPageSide = 1024;
 constexpr int kShelfStep = 16;
 // The least side of a page on the device.
 constexpr int kLeastHeldSide = 64;
+// The side of a cell of texels that is marked as clear or not: small enough to follow the edge of a picture with
+// clear parts, large enough that a look at a tile's texels takes a few words.
+constexpr int kCellSide = 4;
+constexpr int kCellsPerWord = 64;
 
 SDL_Renderer* graphicsDevice = nullptr;
 std::uint64_t lastTextureVersion = 0;
@@ -108,7 +112,13 @@ Atlas& AtlasOf(Texture::Pages pages) {
 
 void Texture::SetDevice(SDL_Renderer* device) { graphicsDevice = device; }
 
-Texture::Texture(int width, int height) : size_(width, height), held_(size_), version_(++lastTextureVersion) {
+Texture::Texture(int width, int height)
+    : size_(width, height),
+      held_(size_),
+      version_(++lastTextureVersion),
+      cellWords_((width + kCellSide * kCellsPerWord - 1) / (kCellSide * kCellsPerWord)) {
+  // What the device holds before the first upload is not known.
+  shown_.assign(static_cast<std::size_t>(cellWords_) * ((height + kCellSide - 1) / kCellSide), ~std::uint64_t{0});
   if (!graphicsDevice) {
     pixels_ = Bitmap(width, height);
     return;
@@ -120,6 +130,9 @@ Texture::Texture(int width, int height) : size_(width, height), held_(size_), ve
 Texture::Texture(int width, int height, Growing) : Texture(HeldSide(width), HeldSide(height)) {
   size_ = {width, height};
   uvScale_ = Vec2(size_) / Vec2(held_);
+  // A page is drawn only from the pictures packed on it, each with the edge that its filter reaches.
+  cellWords_ = (width + kCellSide * kCellsPerWord - 1) / (kCellSide * kCellsPerWord);
+  shown_.assign(static_cast<std::size_t>(cellWords_) * ((height + kCellSide - 1) / kCellSide), 0);
 }
 
 void Texture::Reach(int right, int bottom) {
@@ -158,10 +171,53 @@ void Texture::Upload(int x, int y, int width, int height, const void* rgba) {
   const SDL_Rect area{x, y, width, height};
   version_ = ++lastTextureVersion;
   if (native_) SDL_UpdateTexture(native_, &area, rgba, width * 4);
+  MarkShown(x, y, width, height, static_cast<const Bitmap::Pixel*>(rgba));
   for (int row = 0; row < height && !pixels_.pixels.empty(); ++row) {
     std::memcpy(&pixels_.At(x, y + row), static_cast<const Bitmap::Pixel*>(rgba) + std::ptrdiff_t{row} * width,
                 sizeof(Bitmap::Pixel) * width);
   }
+}
+
+void Texture::MarkShown(int x, int y, int width, int height, const Bitmap::Pixel* rgba) {
+  if (width <= 0 || height <= 0) return;
+  const glm::ivec2 low = glm::ivec2(x, y) / kCellSide, high = (glm::ivec2(x + width, y + height) - 1) / kCellSide;
+  for (int row = low.y; row <= high.y; ++row) {
+    for (int column = low.x; column <= high.x; ++column) {
+      const glm::ivec2 cellFrom = glm::ivec2(column, row) * kCellSide, cellTo = glm::min(cellFrom + kCellSide, size_);
+      const glm::ivec2 from = glm::max(cellFrom, glm::ivec2(x, y)),
+                       to = glm::min(cellTo, glm::ivec2(x + width, y + height));
+      bool shows = false;
+      for (int texelY = from.y; texelY < to.y && !shows; ++texelY) {
+        const Bitmap::Pixel* line = rgba + std::ptrdiff_t{texelY - y} * width - x;
+        for (int texelX = from.x; texelX < to.x && !shows; ++texelX) shows = line[texelX][3] != 0;
+      }
+      const bool whole = from == cellFrom && to == cellTo;
+      std::uint64_t& word = shown_[static_cast<std::size_t>(row) * cellWords_ + column / kCellsPerWord];
+      const std::uint64_t bit = std::uint64_t{1} << (column % kCellsPerWord);
+      if (whole) word &= ~bit;
+      if (shows) word |= bit;
+    }
+  }
+}
+
+bool Texture::ShowsBetween(Vec2 low, Vec2 high) const {
+  // The filter blends the two texels on each side of a sample's centre, and the device's coordinates may stray a
+  // little: one texel more on each side. Beyond the edges the device repeats the edge's texels.
+  const Vec2 held(held_);
+  const Vec2 first = glm::floor(low * held - 1.5f), last = glm::floor(high * held + 0.5f) + 1.0f;
+  if (!(first.x <= last.x && first.y <= last.y)) return true;  // Not a number.
+  const glm::ivec2 from = glm::ivec2(glm::clamp(first, Vec2(0), held - 1.0f)) / kCellSide,
+                   to = glm::ivec2(glm::clamp(last, Vec2(0), held - 1.0f)) / kCellSide;
+  for (int row = from.y; row <= to.y; ++row) {
+    const std::uint64_t* line = &shown_[static_cast<std::size_t>(row) * cellWords_];
+    for (int word = from.x / kCellsPerWord; word <= to.x / kCellsPerWord; ++word) {
+      const int lowBit = std::max(from.x - word * kCellsPerWord, 0),
+                highBit = std::min(to.x - word * kCellsPerWord, kCellsPerWord - 1);
+      const std::uint64_t bits = (~std::uint64_t{0} >> (kCellsPerWord - 1 - highBit)) & (~std::uint64_t{0} << lowBit);
+      if ((line[word] & bits) != 0) return true;
+    }
+  }
+  return false;
 }
 
 TextureRegion Texture::Pack(const Bitmap& bitmap, Pages pages) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Sprite.h"
@@ -47,16 +48,27 @@ class Texture {
   bool IsOpaque() const { return opaque_; }
   // Changes with every upload, and no two textures ever share one, so that a cached picture knows when it is stale.
   std::uint64_t Version() const { return version_; }
+  // Whether the device may draw anything but clear pixels from between those texture coordinates, as the draw list
+  // holds them: false only when every texel that its filter reaches from there has an alpha of 0. Known by cells of
+  // texels; a texel that was never uploaded counts as clear on a page, where nothing samples it, and as showing
+  // elsewhere.
+  bool ShowsBetween(Vec2 low, Vec2 high) const;
 
  private:
   // Makes the device hold at least the pixels up to that right and bottom edge, and keeps those it holds.
   void Reach(int right, int bottom);
+  // Marks the cells that the uploaded texels fall in: a cell that the upload covers whole shows where they do, and one
+  // that it covers in part keeps its mark for the others.
+  void MarkShown(int x, int y, int width, int height, const Bitmap::Pixel* rgba);
 
   SDL_Texture* native_ = nullptr;
   glm::ivec2 size_, held_;
   Vec2 uvScale_{1};
   std::uint64_t version_;
   Bitmap pixels_;
+  // A bit for each cell of texels, whether any of them may be other than clear; rows of `cellWords_` words.
+  std::vector<std::uint64_t> shown_;
+  int cellWords_ = 0;
   bool opaque_ = false;
 };
 
