@@ -1,6 +1,10 @@
 // What a veil over the screen holds still under it: what moves, and nothing that a player must see change.
 
+#include <SDL_rect.h>
+
+#include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/ParticleSystem.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -74,6 +78,93 @@ TEST_F(VeilTest, WhatOnlyMovesUnderAShownVeilHoldsStillAndNothingElseDoes) {
   // Both end with the square above, and the second has the veil's quad before it.
   const auto below = [](const auto& drawn, std::size_t over) { return std::vector(drawn.begin(), drawn.end() - over); };
   EXPECT_EQ(below(veiled, 8), below(unveiled, 4)) << "the veil back again holds the picture as it is now";
+}
+
+TEST_F(VeilTest, WhatChangesItsLookUnderTheVeilIsTakenAloneAndTheRestStaysWhereItWasHeld) {
+  // Beside the moving square, in one batch with it.
+  Layouts::Define(R"(<canvas name='PairCanvas' depth='-1'>
+      <image name='Left' color='#00f' size='30' at='-300 500'/>
+      <image name='Right' color='#f0f' size='30' at='300 500'/></canvas>)");
+  const auto pair = Instantiate("PairCanvas");
+  Drawn();
+  const Ref<SceneObject> moving = canvas_->Require("Moving");
+  const Vec2 held = moving->Position();
+  Damage damage;
+  damage.Compare(list_, Screen::Size());
+  // In points from the top left of the 720 x 1280 screen, a tile more on each side.
+  const SDL_Rect countArea{300, 510, 120, 60}, rightArea{635, 115, 50, 50};
+  struct Round {
+    const char* count;
+    Color right;
+  };
+  // Texts of other lengths than the last, which draw another number of quads.
+  const std::array rounds{Round{"12", {1, 0, 1, 1}}, Round{"3", {0.5f, 0, 1, 1}}, Round{"4567", {0.5f, 0, 1, 1}}};
+  Color right = pair->Find<Image>("Right")->GetColor();
+  for (const Round& round : rounds) {
+    Move("Moving");
+    canvas_->Find<Text>("Count")->SetText(round.count);
+    pair->Find<Image>("Right")->SetColor(round.right);
+    Drawn();
+    // The list that the same quads make when drawn afresh, with the square that moves where it was held.
+    const Vec2 moved = moving->Position();
+    moving->SetPosition(held);
+    DrawList fresh;
+    fresh.Fill();
+    moving->SetPosition(moved);
+    EXPECT_TRUE(std::ranges::equal(list_.Points(), fresh.Points())) << round.count;
+    const auto state = [](const DrawList::Batch& batch) {
+      return std::tuple(batch.texture, batch.additive, batch.opaque, batch.clip, batch.first, batch.count);
+    };
+    EXPECT_TRUE(std::ranges::equal(list_.Batches(), fresh.Batches(), {}, state, state)) << round.count;
+
+    const bool recoloured = std::exchange(right, round.right) != round.right;
+    const auto changed = damage.Compare(list_, Screen::Size());
+    EXPECT_FALSE(changed.empty());
+    for (const Damage::Area& area : changed) {
+      const SDL_Rect rect{area.x, area.y, area.width, area.height};
+      SDL_Rect inside{};
+      const auto within = [&](const SDL_Rect& allowed) {
+        return SDL_IntersectRect(&rect, &allowed, &inside) == SDL_TRUE && SDL_RectEquals(&inside, &rect) == SDL_TRUE;
+      };
+      EXPECT_TRUE(within(countArea) || (recoloured && within(rightArea)))
+          << round.count << ": " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+  }
+}
+
+TEST_F(VeilTest, ABurstThatStartsUnderTheVeilPlaysOutWhileSparklesThatLoopHoldStill) {
+  Layouts::Define(R"(<canvas name='SparkCanvas' depth='-1'>
+      <particles name='Sparkles' sprite='ui/sparkle' loop='true' rate='30' lifetime='.5' speed='40 80'/>
+      <particles name='Burst' sprite='ui/sparkle' playOnAwake='false' burst='12' duration='.1' lifetime='.5'
+                 speed='100 200'/></canvas>)");
+  const auto sparks = Instantiate("SparkCanvas");
+  game.Wait(0.3f);
+  const auto still = Drawn();
+  game.Wait(0.2f);
+  EXPECT_EQ(Drawn(), still) << "sparkles that loop";
+
+  sparks->Find<ParticleSystem>("Burst")->Play();
+  const auto burst = Drawn();
+  EXPECT_EQ(burst.size(), still.size() + 12 * 4) << "a burst shows at once";
+  const auto flying = Drawn();
+  EXPECT_EQ(flying.size(), burst.size());
+  EXPECT_NE(flying, burst) << "and flies";
+  game.Wait(0.6f);
+  EXPECT_EQ(Drawn(), still) << "once it is over, the picture held before";
+}
+
+TEST_F(VeilTest, TheVeilsOwnPointsAreTheSameWhileItsGenerationIs) {
+  Drawn();
+  const auto generation = [this] { return list_.HeldStill().value().generation; };
+  const std::uint64_t first = generation();
+  Drawn();
+  EXPECT_EQ(generation(), first);
+  canvas_->Find<Image>("Veil")->SetColor({0.2f, 0.1f, 0.3f, 0.8f});
+  Move("Moving");
+  const auto recoloured = Drawn();
+  EXPECT_NE(generation(), first) << "a veil of another colour";
+  Move("Moving");
+  EXPECT_EQ(Drawn(), recoloured) << "what lies below stays held";
 }
 
 TEST_F(VeilTest, NothingHoldsStillWhileSomethingThatMustMoveLiesUnderTheVeil) {

@@ -12,12 +12,29 @@ namespace {
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }  // NOLINT
 
+// Whether a quad of the state `next` joins the batch `last`, by the rule that DrawList::Add follows.
+bool Joins(const DrawList::Batch& last, const DrawList::Batch& next) {
+  return last.texture == next.texture && last.additive == next.additive && last.opaque == next.opaque &&
+         last.clip == next.clip && last.uvScale == next.uvScale;
+}
+
+// A page that has grown since the batches were made moves their coordinates onto its new size.
+void FollowPages(std::span<DrawList::Batch> batches, std::span<DrawList::Point> points) {
+  for (DrawList::Batch& batch : batches) {
+    if (!batch.texture || batch.texture->UvScale() == batch.uvScale) continue;
+    const Vec2 ratio = batch.texture->UvScale() / batch.uvScale;
+    for (DrawList::Point& point : points.subspan(batch.first, batch.count)) point.uv *= ratio;
+    batch.uvScale = batch.texture->UvScale();
+  }
+}
+
 }  // namespace
 
 void DrawList::Fill() {
   points_.clear();
   batches_.clear();
   shown_.clear();
+  ends_.clear();
   veil_.reset();
   movingBelow_ = false;
   backdrop = nullptr;
@@ -32,14 +49,11 @@ void DrawList::Fill() {
     Errors::Guard([&] { item.renderer->Draw(*this); });
     if (veil_ && !veiled) veil_->end = points_.size();
     shown_.push_back({item.renderer, item.renderer->Look(), item.renderer->GetColor()});
+    ends_.push_back(points_.size());
   }
   // A page that grew while the list was filled, for a picture first drawn in this frame, moves the coordinates of
   // those put in before onto its new size.
-  for (const Batch& batch : batches_) {
-    if (!batch.texture || batch.texture->UvScale() == batch.uvScale) continue;
-    const Vec2 ratio = batch.texture->UvScale() / batch.uvScale;
-    for (Point& point : std::span(points_).subspan(batch.first, batch.count)) point.uv *= ratio;
-  }
+  FollowPages(batches_, points_);
   PutBackHeld();
 }
 
@@ -58,26 +72,34 @@ void DrawList::PutBackHeld() {
   }
   const auto shownBelow = std::span(shown_).first(veil_->shown);
   const auto batchesBelow = std::span(batches_).first(veil_->batches);
+  const auto veil = std::span(points_).subspan(veil_->points, veil_->end - veil_->points);
   // Each picture that the kept quads draw from is still drawn from below, and so still there.
   const auto inUse = [&](const Batch& kept) {
     return std::ranges::any_of(batchesBelow, [&](const Batch& batch) { return batch.texture == kept.texture; });
   };
-  if (!held_.valid || held_.windowScale != windowScale || !std::ranges::equal(shownBelow, held_.shown) ||
+  const auto sameRenderer = [](const Shown& shown, const Shown& kept) { return shown.renderer == kept.renderer; };
+  FollowPages(held_.batches, held_.points);
+  bool taken = true;
+  if (!held_.valid || held_.windowScale != windowScale || !std::ranges::equal(shownBelow, held_.shown, sameRenderer) ||
       !std::ranges::all_of(held_.batches, inUse)) {
     held_.points.assign(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(veil_->points));
     held_.batches.assign(batchesBelow.begin(), batchesBelow.end());
     held_.shown.assign(shownBelow.begin(), shownBelow.end());
+    held_.ends.assign(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(veil_->shown));
     held_.windowScale = windowScale;
     held_.valid = true;
+    held_.veil.assign(veil.begin(), veil.end());
     still_ = Still{veil_->end, ++heldGeneration_};
     return;
   }
-  // A page that has grown since moves the kept coordinates as it moved those of this frame.
-  for (Batch& batch : held_.batches) {
-    if (!batch.texture || batch.texture->UvScale() == batch.uvScale) continue;
-    const Vec2 ratio = batch.texture->UvScale() / batch.uvScale;
-    for (Point& point : std::span(held_.points).subspan(batch.first, batch.count)) point.uv *= ratio;
-    batch.uvScale = batch.texture->UvScale();
+  if (!std::ranges::equal(shownBelow, held_.shown)) {
+    TakeChanged();
+  } else {
+    taken = !std::ranges::equal(veil, held_.veil);
+  }
+  if (taken) {
+    held_.veil.assign(veil.begin(), veil.end());
+    ++heldGeneration_;
   }
   const auto shift = static_cast<std::ptrdiff_t>(held_.points.size()) - static_cast<std::ptrdiff_t>(veil_->points);
   points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(veil_->points));
@@ -87,6 +109,45 @@ void DrawList::PutBackHeld() {
   for (Batch& batch : std::span(batches_).subspan(held_.batches.size()))
     batch.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(batch.first) + shift);
   still_ = Still{static_cast<std::size_t>(static_cast<std::ptrdiff_t>(veil_->end) + shift), heldGeneration_};
+}
+
+void DrawList::TakeChanged() {
+  taking_.points.clear();
+  taking_.batches.clear();
+  taking_.ends.clear();
+  // Appends the points from `begin` to `end` of one list, in the batches that they come in there; `next` is the first
+  // of those batches not yet passed, for each renderer's points follow those of the one before.
+  const auto append = [this](std::span<const Point> points, std::span<const Batch> batches, std::size_t& next,
+                             std::size_t begin, std::size_t end) {
+    while (next < batches.size() && batches[next].first + batches[next].count <= begin) ++next;
+    for (; next < batches.size() && batches[next].first < end; ++next) {
+      const Batch& batch = batches[next];
+      const std::size_t from = std::max(batch.first, begin), to = std::min(batch.first + batch.count, end);
+      if (taking_.batches.empty() || !Joins(taking_.batches.back(), batch)) {
+        taking_.batches.push_back(batch);
+        taking_.batches.back().first = taking_.points.size();
+        taking_.batches.back().count = 0;
+      }
+      taking_.points.insert(taking_.points.end(), points.begin() + static_cast<std::ptrdiff_t>(from),
+                            points.begin() + static_cast<std::ptrdiff_t>(to));
+      taking_.batches.back().count += to - from;
+      if (batch.first + batch.count > end) break;  // Its other points are the next renderer's.
+    }
+  };
+  std::size_t nextKept = 0, nextDrawn = 0;
+  for (std::size_t place = 0; place < veil_->shown; ++place) {
+    if (shown_[place] == held_.shown[place]) {
+      append(held_.points, held_.batches, nextKept, place == 0 ? 0 : held_.ends[place - 1], held_.ends[place]);
+    } else {
+      append(points_, std::span(batches_).first(veil_->batches), nextDrawn, place == 0 ? 0 : ends_[place - 1],
+             ends_[place]);
+    }
+    taking_.ends.push_back(taking_.points.size());
+  }
+  std::swap(held_.points, taking_.points);
+  std::swap(held_.batches, taking_.batches);
+  std::swap(held_.ends, taking_.ends);
+  held_.shown.assign(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(veil_->shown));
 }
 
 float DrawList::Scale() const {

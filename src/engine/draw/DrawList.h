@@ -16,6 +16,7 @@ class DrawList {
     Vec2 position;
     Bitmap::Pixel color;
     Vec2 uv;
+    bool operator==(const Point&) const = default;
   };
   struct Batch {
     Texture* texture;
@@ -40,10 +41,11 @@ class DrawList {
   // Window pixels per unit of the object.
   float Scale() const;
   // Holds still what the list holds so far, when the renderer that asks is shown at its full opacity: from the frame
-  // after the first such one, the quads below are those kept from it, for as long as the same renderers, with the same
-  // looks and colours, draw them and the window keeps its scale. So what only moves, turns, fades or sparkles under a
-  // veil stops, and costs nothing to draw, while a new picture, text or fill, or something that appears or goes,
-  // shows at once. The first call in a frame counts. Nothing is held while something that must move lies below
+  // after the first such one, the quads below are those kept from it, for as long as the same renderers draw them and
+  // the window keeps its scale. So what only moves, turns, fades or sparkles under a veil stops, and costs nothing to
+  // draw, while a new picture, text or fill shows at once: a renderer whose look or colour changed has its quads taken
+  // from the frame in which it changed, and the others keep theirs. Something that appears or goes has all taken anew.
+  // The first call in a frame counts. Nothing is held while something that must move lies below
   // (Canvas::movesUnderVeil).
   void HoldBelow();
   // What the list holds still: its points up to `end`, the veil's own included, are the same from frame to frame while
@@ -63,6 +65,8 @@ class DrawList {
   void Add(const Quad& quad, const Color& color, const Affine& toScreen);
   // Puts the kept quads in place of those below the veil, or keeps these.
   void PutBackHeld();
+  // Takes the quads of the renderers below whose look or colour changed from this frame, and keeps the others'.
+  void TakeChanged();
 
   // One renderer as drawn, beside what it looked like.
   struct Shown {
@@ -80,6 +84,8 @@ class DrawList {
     std::vector<Point> points;
     std::vector<Batch> batches;
     std::vector<Shown> shown;
+    std::vector<std::size_t> ends;  // Of each shown renderer's points.
+    std::vector<Point> veil;        // The veil's own points, which come fresh each frame.
     float windowScale = 0;
     bool valid = false;
   };
@@ -87,8 +93,9 @@ class DrawList {
   std::vector<Point> points_;
   std::vector<Batch> batches_;
   std::vector<Shown> shown_;
+  std::vector<std::size_t> ends_;  // Of each shown renderer's points.
   std::optional<Veil> veil_;
-  Held held_;
+  Held held_, taking_;
   std::optional<Still> still_;
   std::uint64_t heldGeneration_ = 0;
   Affine view_, local_;

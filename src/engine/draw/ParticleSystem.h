@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Hash.h"
 #include "engine/draw/Renderer.h"
 
 namespace engine {
@@ -47,6 +48,10 @@ class ParticleSystem : public Renderer {
   void OnDisable() override;
   void Update() override;
   void Draw(DrawList& list) override;
+  // A round that does not loop, such as a burst, is news: while it plays, each frame counts as a new look, so that it
+  // plays out under a veil that holds still what lies below (DrawList::HoldBelow). One that loops only sparkles, and
+  // holds still there with the rest.
+  std::size_t Look() const override { return loop || !IsPlaying() ? 0 : HashBits(age_) + std::size_t{1}; }
 
  private:
   // A particle's path follows from its birth, so frames that are not drawn cost nothing.
