@@ -5,6 +5,7 @@
 #include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/ParticleSystem.h"
+#include "engine/draw/Presenter.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -197,6 +198,7 @@ class VeiledWindowTest : public EngineTest {
     Layouts::Define(R"(<canvas name='VeiledWindow'>
       <image name='Backdrop' sprite='play/backdrop_1' stretch='0'/>
       <image name='Under' color='#f00' size='60' at='0 300'/>
+      <text name='Count' text='60' fontSize='40' size='200 60' at='0 -200'/>
       <image name='Veil' color='#22104dc0' stretch='0' stillBelow='true'/>
       <image name='Over' color='#0f0' size='40' at='-300 0'/>
       <image name='Sheet' color='#ffffff30' stretch='0'/></canvas>)");
@@ -228,6 +230,39 @@ TEST_F(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
     const Bitmap whole = PictureDrawnWhole(sheet);
     ASSERT_FALSE(partly.pixels.empty());
     EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+  }
+}
+
+TEST_F(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFramesAreDrawnFrom) {
+  const Ref<SceneObject> under = canvas_->Require("Under"), over = canvas_->Require("Over");
+  const Ref<SceneObject> sheet = canvas_->Require("Sheet");
+  // In the screen's own shape, and in a window wider than it, with margins beside the screen.
+  for (const glm::ivec2& window : {glm::ivec2(0), glm::ivec2(640, 640)}) {
+    if (window.x > 0) game.ResizeWindow(window);
+    for (int frame = 0; frame < 40; ++frame) {
+      over->SetPosition({-300 + frame * 3.7f, 0});
+      game.Step();
+    }
+    ASSERT_TRUE(game.Presenting().LastDrawn().fromCopy) << "a copy kept, " << window.x;
+    for (const char* count : {"59", "58", "7", "100"}) {
+      // The square over the veil hides the text while it changes; after a frame drawn whole that changed much, one
+      // that changes little has the last picture kept again.
+      over->SetPosition({-10, -200});
+      game.Step();
+      under->SetPosition(under->Position() + Vec2(11.3f, -4.7f));
+      canvas_->Find<Text>("Count")->SetText(count);
+      game.Step();
+      EXPECT_TRUE(game.Presenting().LastDrawn().mended && !game.Presenting().LastDrawn().whole)
+          << count << ", " << window.x;
+      // Then it moves off, and the text where it was comes from the mended copy.
+      over->SetPosition({-10, -140});
+      game.Step();
+      EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << count << ", " << window.x;
+      const Bitmap partly = game.Picture();
+      const Bitmap whole = PictureDrawnWhole(sheet);
+      ASSERT_FALSE(partly.pixels.empty());
+      EXPECT_TRUE(partly.pixels == whole.pixels) << count << ", " << window.x;
+    }
   }
 }
 

@@ -253,4 +253,10 @@ void Driver::ResizeWindow(glm::ivec2 size) {
   window->Resize(size);
 }
 
+const Presenter& Driver::Presenting() {
+  Start();
+  if (!window) throw DriveError("Only a game in a window has a presenter");
+  return window->Presenting();
+}
+
 }  // namespace Fizzgrove

@@ -11,6 +11,10 @@
 #include "app/Options.h"
 #include "frame/Prelude.h"
 
+namespace engine {
+class Presenter;
+}  // namespace engine
+
 namespace Fizzgrove {
 
 // A verb could not be carried out, or the frame loop caught an error.
@@ -93,6 +97,8 @@ class Driver {
   Bitmap Picture();
   // Needs a window.
   void ResizeWindow(glm::ivec2 size);
+  // What takes the frames to the window, to see how it drew the last one. Needs a window.
+  const Presenter& Presenting();
 
  private:
   static void RequireNoErrors();

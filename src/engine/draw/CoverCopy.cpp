@@ -78,13 +78,19 @@ CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window) {
   use.first = FindCover(list);
   use.end = use.first == kNone ? kNone : use.first + 4;
   use.key = use.first == kNone ? 0 : CoverKey(list, use.first, window);
-  if (const auto& held = list.HeldStill(); held && (use.first == kNone || use.first < held->end)) {
-    use.end = held->end;
-    use.key = HeldKey(list, *held, window);
+  bool held = false;
+  if (const auto& still = list.HeldStill(); still && (use.first == kNone || use.first < still->end)) {
+    use.end = still->end;
+    use.key = HeldKey(list, *still, window);
+    held = true;
   }
+  // Under a veil, an unchanged tile shows the same below it as the last frame did: the copy of that one is mended.
+  use.mend = held && seenHeld_ && kept_ != 0 && seen_ == kept_ && use.key != kept_;
   seenFrames_ = use.key != 0 && std::exchange(seen_, use.key) == use.key ? seenFrames_ + 1 : 0;
+  seenHeld_ = held;
+  mended_ = true;
   use.fromCopy = use.key != 0 && use.key == kept_;
-  use.keep = use.key != 0 && use.key != kept_ && seenFrames_ >= kSteadyCoverFrames;
+  use.keep = !use.mend && use.key != 0 && use.key != kept_ && seenFrames_ >= kSteadyCoverFrames;
   return use;
 }
 
@@ -104,6 +110,18 @@ void CoverCopy::Keep(const Use& use, glm::ivec2 window) {
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
   if (read) kept_ = use.key;
 }
+
+void CoverCopy::Mend(const SDL_Rect& area, const ScreenFit& fit) {
+  const SDL_Rect pixels = fit.CentresIn(area);
+  if (!copy_ || !mended_ || pixels.w <= 0 || pixels.h <= 0) return;
+  readBack_.resize(static_cast<std::size_t>(pixels.w) * pixels.h);
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
+  mended_ = SDL_RenderReadPixels(renderer_, &pixels, kCopyFormat, readBack_.data(), pixels.w * 4) == 0 &&
+            SDL_UpdateTexture(copy_, &pixels, readBack_.data(), pixels.w * 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+}
+
+void CoverCopy::Mended(const Use& use) { kept_ = copy_ && mended_ ? use.key : 0; }
 
 void CoverCopy::Show(const SDL_Rect& area, const ScreenFit& fit) {
   // A part a little larger than the area, which the clip cuts, each pixel from the same pixel of the copy. The corners

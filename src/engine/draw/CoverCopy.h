@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/ScreenFit.h"
@@ -15,7 +16,8 @@ namespace engine {
 // what is drawn before it cannot be seen. Once the cover has stayed the same for a while, a copy of it as drawn on the
 // window is kept, and an area that changes over it is drawn from that copy, pixel for pixel, and what lies over the
 // cover, without sampling and blending the cover's picture again. Where the list holds still what lies under a veil
-// (DrawList::HoldBelow), the veil and all below it serve as the cover in the same way.
+// (DrawList::HoldBelow), the veil and all below it serve as the cover in the same way; and when what it holds changes
+// in a few places, the copy is mended there rather than taken again whole.
 class CoverCopy {
  public:
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -27,6 +29,9 @@ class CoverCopy {
     std::uint64_t key = 0;      // Names what the cover makes of the screen's pixels; 0 without one.
     bool fromCopy = false;      // The kept copy shows it: the areas start from there, and draw what lies over it.
     bool keep = false;          // Its copy is due: the frame is drawn whole, and Keep called once the cover is.
+    // The copy showed the last frame's veil and all below it, which stays the same where no tile changed: each changed
+    // area that is drawn in parts draws up to `end`, calls Mend, and draws what lies over it; then Mended.
+    bool mend = false;
 
     // Where a frame drawn whole starts to draw: nothing under the cover can be seen.
     std::size_t From() const { return first == kNone ? 0 : first; }
@@ -41,6 +46,11 @@ class CoverCopy {
   Use Look(const DrawList& list, glm::ivec2 window);
   // With the cover just drawn, alone, over the whole window: keeps what the window shows as its copy.
   void Keep(const Use& use, glm::ivec2 window);
+  // With what lies below the cover's end just drawn over the whole of a changed area, in points of the screen from the
+  // top left: reads the window pixels that it sets into the copy.
+  void Mend(const SDL_Rect& area, const ScreenFit& fit);
+  // After each changed area of the frame was mended: the copy shows this frame's cover.
+  void Mended(const Use& use);
   // Puts the copy on the window inside the clip that is set, over that part of the screen, in points from the top
   // left.
   void Show(const SDL_Rect& area, const ScreenFit& fit);
@@ -56,6 +66,9 @@ class CoverCopy {
   // on end.
   std::uint64_t kept_ = 0, seen_ = 0;
   int seenFrames_ = 0;
+  bool seenHeld_ = false;                // The last frame's cover was a held veil and all below it.
+  bool mended_ = true;                   // Every part read back since the last Look.
+  std::vector<std::uint32_t> readBack_;  // Of one part, kept for the next.
 };
 
 }  // namespace engine

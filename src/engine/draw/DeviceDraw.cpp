@@ -29,8 +29,12 @@ void DeviceDraw::Quads(const DrawList& list, std::size_t from, std::size_t to) {
   }
 }
 
-void DeviceDraw::Planned(const DrawList& list, const DrawPlan& plan, std::size_t area) {
-  for (const DrawPlan::Draw& draw : plan.DrawsOf(area)) Submit(list, *draw.batch, draw.first, draw.count, &draw.clip);
+void DeviceDraw::Planned(const DrawList& list, const DrawPlan& plan, std::size_t area, std::size_t from,
+                         std::size_t to) {
+  for (const DrawPlan::Draw& draw : plan.DrawsOf(area)) {
+    const std::size_t begin = std::max(draw.first, from), end = std::min(draw.first + draw.count, to);
+    if (begin < end) Submit(list, *draw.batch, begin, end - begin, &draw.clip);
+  }
 }
 
 void DeviceDraw::Submit(const DrawList& list, const DrawList::Batch& batch, std::size_t first, std::size_t count,

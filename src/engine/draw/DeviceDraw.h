@@ -20,8 +20,9 @@ class DeviceDraw {
   void Clear(const DrawList& list, const ScreenFit& fit);
   // The quads from the point `from` to the point `to`, each batch within its own clip.
   void Quads(const DrawList& list, std::size_t from = 0, std::size_t to = SIZE_MAX);
-  // What the plan has for the area at that place.
-  void Planned(const DrawList& list, const DrawPlan& plan, std::size_t area);
+  // What the plan has for the area at that place, of the points from `from` to `to`.
+  void Planned(const DrawList& list, const DrawPlan& plan, std::size_t area, std::size_t from = 0,
+               std::size_t to = SIZE_MAX);
 
  private:
   void Margins(const DrawList& list, const ScreenFit& fit);

@@ -54,20 +54,28 @@ bool Presenter::Compose(const DrawList& list) {
   // pixel whose centre lies in an area is redrawn, and no pixel whose centre lies beyond the slack with which quads are
   // picked for it.
   const int margin = static_cast<int>(std::ceil(1.5f / std::max(list.windowScale, 0.01f)));
+  areas_.clear();
   reaches_.clear();
   long long reached = 0;
   for (const Damage::Area& area : areas) {
     const SDL_Rect reach{area.x, area.y, area.width + margin, area.height + margin};
+    areas_.push_back({area.x, area.y, area.width, area.height});
     reaches_.push_back(reach);
     reached += static_cast<long long>(reach.w) * reach.h;
   }
   const bool little = reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
   // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover.
   const std::size_t over = cover.fromCopy ? cover.end : cover.From();
-  const std::size_t starts = cover.fromCopy || cover.first == CoverCopy::kNone ? reaches_.size() : 0;
+  // A copy that is mended splits the draw that crosses the cover's end, in each area.
+  const std::size_t starts =
+      (cover.fromCopy || cover.first == CoverCopy::kNone ? reaches_.size() : 0) + (cover.mend ? reaches_.size() : 0);
+  drawn_ = {.areas = areas.size()};
   if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws) {
+    drawn_.fromCopy = cover.fromCopy;
+    drawn_.mended = cover.mend;
     DrawParts(list, fit, cover);
   } else {
+    drawn_.whole = true;
     DrawWhole(list, fit, cover, little);
   }
   return true;
@@ -98,8 +106,15 @@ void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const Cove
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &reach);
     }
-    draw_.Planned(list, plan_, area);
+    if (cover.mend) {
+      draw_.Planned(list, plan_, area, 0, cover.end);
+      cover_.Mend(areas_[area], fit);
+      draw_.Planned(list, plan_, area, cover.end);
+    } else {
+      draw_.Planned(list, plan_, area);
+    }
   }
+  if (cover.mend) cover_.Mended(cover);
   for (const SDL_Rect& reach : reaches_) showing_->DrewPart(fit.PixelsOf(reach));
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 
 // Takes each frame's draw list to the window. It finds the areas that changed since the last frame (Damage), plans
 // which quads each of them draws again (DrawPlan), and draws only those over the kept picture when that is worth it,
-// starting them from the kept copy of the cover where there is one (CoverCopy), or else draws everything (DeviceDraw).
+// starting them from the kept copy of the cover where there is one (CoverCopy), or mending that copy in those areas
+// where what it shows changed there alone, or else draws everything (DeviceDraw).
 // Then it shows the result in the way that the device allows (Showing).
 class Presenter {
  public:
@@ -33,6 +34,15 @@ class Presenter {
   // The device has lost its textures' pixels too.
   void Reset();
 
+  // How the last frame that changed was drawn, to see where a frame's work goes.
+  struct Drawn {
+    bool whole = false;     // All of it, rather than its changed areas.
+    bool fromCopy = false;  // The areas started from the kept copy of the cover.
+    bool mended = false;    // The areas mended that copy.
+    std::size_t areas = 0;  // Changed.
+  };
+  const Drawn& LastDrawn() const { return drawn_; }
+
  private:
   glm::ivec2 WindowSize() const;
   void DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little);
@@ -44,11 +54,12 @@ class Presenter {
   DeviceDraw draw_;
   CoverCopy cover_;
   std::unique_ptr<Showing> showing_;
-  // The changed areas, in points of the screen from the top left, each grown to take in the pixels that the device's
-  // clip cuts short.
-  std::vector<SDL_Rect> reaches_;
+  // The changed areas, in points of the screen from the top left; and each grown to take in the pixels that the
+  // device's clip cuts short.
+  std::vector<SDL_Rect> areas_, reaches_;
   glm::ivec2 window_{0};
   const Sprite* backdrop_ = nullptr;
+  Drawn drawn_;
 };
 
 }  // namespace engine

@@ -34,4 +34,13 @@ SDL_Rect ScreenFit::PixelsOf(const SDL_Rect& area) const {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+SDL_Rect ScreenFit::CentresIn(const SDL_Rect& area) const {
+  // A pixel's centre lies half a pixel past its top left corner.
+  const Vec2 offset = Vec2(offset_) - 0.5f;
+  const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(offset + Vec2(area.x, area.y) * scale_)), 0);
+  const glm::ivec2 high =
+      glm::min(glm::ivec2(glm::ceil(offset + Vec2(area.x + area.w, area.y + area.h) * scale_)), window_);
+  return {low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
+}
+
 }  // namespace engine

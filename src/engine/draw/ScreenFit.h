@@ -27,6 +27,9 @@ class ScreenFit {
   // The window pixels that a part of the screen, in points from the top left, may change: those that it reaches into,
   // and two more on each side for the device's rounding, within the window.
   SDL_Rect PixelsOf(const SDL_Rect& area) const;
+  // The window pixels whose centres lie in a part of the screen, in points from the top left: those that the device
+  // sets when it draws that part, and no others.
+  SDL_Rect CentresIn(const SDL_Rect& area) const;
 
  private:
   glm::ivec2 window_;

@@ -38,6 +38,7 @@ class Window {
   Bitmap Capture() const;
 
   SDL_Renderer* Device() const { return renderer_; }
+  const Presenter& Presenting() const { return *presenter_; }
 
  private:
   void Handle(const SDL_Event& event);
