@@ -2,10 +2,16 @@
 
 #include <SDL_rect.h>
 
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/Presenter.h"
+#include "engine/draw/Texture.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
@@ -264,6 +270,54 @@ TEST_F(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFram
       EXPECT_TRUE(partly.pixels == whole.pixels) << count << ", " << window.x;
     }
   }
+}
+
+// Through OpenGL, whose pages of small pictures grow as more are put on them.
+class VeiledPageTest : public EngineTest {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
+    __lsan_disable();
+#endif
+    UseOffscreenWindow("opengl");
+    EngineTest::SetUp();
+  }
+
+  void TearDown() override {
+    EngineTest::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+};
+
+TEST_F(VeiledPageTest, APageThatGrowsInTheFrameThatTakesTheHeldPictureKeepsThePicturesBelowInPlace) {
+  Layouts::Define(R"(<canvas name='PageCanvas'>
+      <image name='First' sprite='ui/fizz' at='-200 300'/>
+      <image name='Second' sprite='ui/round_pink' at='100 -200' active='false'/>
+      <image name='Veil' color='#22104d80' stretch='0' stillBelow='true'/></canvas>)");
+  const Ref<SceneObject> canvas = Instantiate("PageCanvas");
+  game.Step(2);
+  const Texture* page = Sprite::Find("ui/fizz")->Region().texture;
+  ASSERT_NE(page->Native(), nullptr) << "drawn through the device";
+  // The first picture's part of the window, 300 points left of the centre and 300 above, half size.
+  const auto firstPart = [](const Bitmap& picture) {
+    std::vector<Bitmap::Pixel> part;
+    for (int row = 120; row < 180; ++row) {
+      for (int column = 60; column < 120; ++column) part.push_back(picture.At(column, row));
+    }
+    return part;
+  };
+  const auto first = firstPart(game.Picture());
+  const Vec2 scale = page->UvScale();
+  // It appears under the veil, which has all below taken anew in the frame in which the page grows for it.
+  canvas->Require("Second")->SetActive(true);
+  game.Step();
+  ASSERT_NE(page->UvScale(), scale) << "the page grew";
+  game.Step(2);
+  EXPECT_TRUE(firstPart(game.Picture()) == first) << "the first picture, pixel for pixel, held";
 }
 
 }  // namespace

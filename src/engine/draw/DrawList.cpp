@@ -78,7 +78,6 @@ void DrawList::PutBackHeld() {
     return std::ranges::any_of(batchesBelow, [&](const Batch& batch) { return batch.texture == kept.texture; });
   };
   const auto sameRenderer = [](const Shown& shown, const Shown& kept) { return shown.renderer == kept.renderer; };
-  FollowPages(held_.batches, held_.points);
   bool taken = true;
   if (!held_.valid || held_.windowScale != windowScale || !std::ranges::equal(shownBelow, held_.shown, sameRenderer) ||
       !std::ranges::all_of(held_.batches, inUse)) {
@@ -92,6 +91,8 @@ void DrawList::PutBackHeld() {
     still_ = Still{veil_->end, ++heldGeneration_};
     return;
   }
+  // A page that has grown since moves the kept coordinates as it moved those of this frame.
+  FollowPages(held_.batches, held_.points);
   if (!std::ranges::equal(shownBelow, held_.shown)) {
     TakeChanged();
   } else {
@@ -119,6 +120,7 @@ void DrawList::TakeChanged() {
   // of those batches not yet passed, for each renderer's points follow those of the one before.
   const auto append = [this](std::span<const Point> points, std::span<const Batch> batches, std::size_t& next,
                              std::size_t begin, std::size_t end) {
+    if (begin == end) return;
     while (next < batches.size() && batches[next].first + batches[next].count <= begin) ++next;
     for (; next < batches.size() && batches[next].first < end; ++next) {
       const Batch& batch = batches[next];
