@@ -195,11 +195,16 @@ TEST_F(VeilTest, AVeilThatIsStillFadingInHoldsNothing) {
   EXPECT_NE(Drawn(), before);
 }
 
-// In a window, the frames that start their changed areas from the kept copy of the veil and all below it.
-class VeiledWindowTest : public EngineTest {
+// In a window drawn by the named renderer, the frames that start their changed areas from the kept copy of the veil and
+// all below it.
+class VeiledWindowTest : public EngineTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    UseOffscreenWindow("software");
+#if defined(__SANITIZE_ADDRESS__)
+    // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
+    if (std::string_view(GetParam()) == "opengl") __lsan_disable();
+#endif
+    UseOffscreenWindow(GetParam());
     EngineTest::SetUp();
     Layouts::Define(R"(<canvas name='VeiledWindow'>
       <image name='Backdrop' sprite='play/backdrop_1' stretch='0'/>
@@ -212,10 +217,20 @@ class VeiledWindowTest : public EngineTest {
     game.Step(2);
   }
 
+  void TearDown() override {
+    EngineTest::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+#if defined(__SANITIZE_ADDRESS__)
+    if (std::string_view(GetParam()) == "opengl") __lsan_enable();
+#endif
+  }
+
   Ref<SceneObject> canvas_;
 };
 
-TEST_F(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
+INSTANTIATE_TEST_SUITE_P(Renderers, VeiledWindowTest, testing::Values("software", "opengl"));
+
+TEST_P(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
   const Ref<SceneObject> under = canvas_->Require("Under"), over = canvas_->Require("Over");
   const Ref<SceneObject> sheet = canvas_->Require("Sheet");
   const auto move = [](const Ref<SceneObject>& object, Vec2 by) {
@@ -239,7 +254,7 @@ TEST_F(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
   }
 }
 
-TEST_F(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFramesAreDrawnFrom) {
+TEST_P(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFramesAreDrawnFrom) {
   const Ref<SceneObject> under = canvas_->Require("Under"), over = canvas_->Require("Over");
   const Ref<SceneObject> sheet = canvas_->Require("Sheet");
   // In the screen's own shape, and in a window wider than it, with margins beside the screen.
