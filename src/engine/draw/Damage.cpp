@@ -58,16 +58,33 @@ struct Sampling {
                     uvHigh};
   }
 
-  // Whether the device may draw anything but clear pixels from the picture within the part of the screen that lies
-  // between those points.
-  bool Shows(const Texture& texture, Vec2 low, Vec2 high) const {
+  // What the device may draw from the picture within the part of the screen that lies between those points.
+  Texture::Shown Shows(const Texture& texture, Vec2 low, Vec2 high) const {
     const Vec2 centre = (low + high) / 2.0f, half = (high - low) / 2.0f;
     const Vec2 at = uv + alongX * (centre.x - origin.x) + alongY * (centre.y - origin.y);
     const Vec2 reach = glm::abs(alongX) * half.x + glm::abs(alongY) * half.y;
     const Vec2 from = glm::max(at - reach, uvLow), to = glm::min(at + reach, uvHigh);
-    return from.x <= to.x && from.y <= to.y && texture.ShowsBetween(from, to);
+    return from.x <= to.x && from.y <= to.y ? texture.ShowsBetween(from, to) : Texture::Shown::None;
   }
 };
+
+// Mixes a quad's hash into the tiles of a row, from one column to another, where its picture may show: a run that shows
+// nothing is left, one that may show all over is taken whole, and any other is halved, down to single tiles. Each tile
+// takes in a pixel more on each side, as the quad does.
+void CountRun(std::span<std::uint64_t> tiles, int row, int first, int last, std::uint64_t hash,
+              const Sampling& sampling, const Texture& texture) {
+  constexpr int kTile = Damage::kTile;
+  const Vec2 low(first * kTile - 1, row * kTile - 1), high((last + 1) * kTile + 1, (row + 1) * kTile + 1);
+  const Texture::Shown shown = sampling.Shows(texture, low, high);
+  if (shown == Texture::Shown::None) return;
+  if (shown == Texture::Shown::All || first == last) {
+    for (int column = first; column <= last; ++column) tiles[column] = MixHash(tiles[column], hash);
+    return;
+  }
+  const int middle = (first + last) / 2;
+  CountRun(tiles, row, first, middle, hash, sampling, texture);
+  CountRun(tiles, row, middle + 1, last, hash, sampling, texture);
+}
 
 }  // namespace
 
@@ -107,13 +124,12 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
       const auto sampling =
           blended && span.x * span.y >= kLeastSampledTiles ? Sampling::Of(points.subspan(first, 4)) : std::nullopt;
       for (int row = from.y; row <= to.y; ++row) {
-        for (int column = from.x; column <= to.x; ++column) {
-          const Vec2 corner(glm::ivec2(column, row) * kTile);
-          if (sampling && !sampling->Shows(*batch.texture, corner - 1.0f, corner + static_cast<float>(kTile) + 1.0f))
-            continue;
-          std::uint64_t& tile = tiles_[static_cast<std::size_t>(row) * grid.x + column];
-          tile = MixHash(tile, hash);
+        const auto tiles = std::span(tiles_).subspan(static_cast<std::size_t>(row) * grid.x, grid.x);
+        if (sampling) {
+          CountRun(tiles, row, from.x, to.x, hash, *sampling, *batch.texture);
+          continue;
         }
+        for (int column = from.x; column <= to.x; ++column) tiles[column] = MixHash(tiles[column], hash);
       }
     }
   }

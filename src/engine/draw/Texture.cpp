@@ -200,24 +200,27 @@ void Texture::MarkShown(int x, int y, int width, int height, const Bitmap::Pixel
   }
 }
 
-bool Texture::ShowsBetween(Vec2 low, Vec2 high) const {
+Texture::Shown Texture::ShowsBetween(Vec2 low, Vec2 high) const {
   // The filter blends the two texels on each side of a sample's centre, and the device's coordinates may stray a
   // little: one texel more on each side. Beyond the edges the device repeats the edge's texels.
   const Vec2 held(held_);
   const Vec2 first = glm::floor(low * held - 1.5f), last = glm::floor(high * held + 0.5f) + 1.0f;
-  if (!(first.x <= last.x && first.y <= last.y)) return true;  // Not a number.
+  if (!(first.x <= last.x && first.y <= last.y)) return Shown::All;  // Not a number.
   const glm::ivec2 from = glm::ivec2(glm::clamp(first, Vec2(0), held - 1.0f)) / kCellSide,
                    to = glm::ivec2(glm::clamp(last, Vec2(0), held - 1.0f)) / kCellSide;
+  bool any = false, all = true;
   for (int row = from.y; row <= to.y; ++row) {
     const std::uint64_t* line = &shown_[static_cast<std::size_t>(row) * cellWords_];
     for (int word = from.x / kCellsPerWord; word <= to.x / kCellsPerWord; ++word) {
       const int lowBit = std::max(from.x - word * kCellsPerWord, 0),
                 highBit = std::min(to.x - word * kCellsPerWord, kCellsPerWord - 1);
       const std::uint64_t bits = (~std::uint64_t{0} >> (kCellsPerWord - 1 - highBit)) & (~std::uint64_t{0} << lowBit);
-      if ((line[word] & bits) != 0) return true;
+      any = any || (line[word] & bits) != 0;
+      all = all && (line[word] & bits) == bits;
+      if (any && !all) return Shown::Some;
     }
   }
-  return false;
+  return all ? Shown::All : any ? Shown::Some : Shown::None;
 }
 
 TextureRegion Texture::Pack(const Bitmap& bitmap, Pages pages) {

@@ -49,10 +49,11 @@ class Texture {
   // Changes with every upload, and no two textures ever share one, so that a cached picture knows when it is stale.
   std::uint64_t Version() const { return version_; }
   // Whether the device may draw anything but clear pixels from between those texture coordinates, as the draw list
-  // holds them: false only when every texel that its filter reaches from there has an alpha of 0. Known by cells of
-  // texels; a texel that was never uploaded counts as clear on a page, where nothing samples it, and as showing
-  // elsewhere.
-  bool ShowsBetween(Vec2 low, Vec2 high) const;
+  // holds them: `None` only when every texel that its filter reaches from there has an alpha of 0, and `All` when each
+  // part of them may show something. Known by cells of texels; a texel that was never uploaded counts as clear on a
+  // page, where nothing samples it, and as showing elsewhere.
+  enum class Shown { None, Some, All };
+  Shown ShowsBetween(Vec2 low, Vec2 high) const;
 
  private:
   // Makes the device hold at least the pixels up to that right and bottom edge, and keeps those it holds.
