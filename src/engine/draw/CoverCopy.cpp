@@ -73,19 +73,24 @@ std::uint64_t HeldKey(const DrawList& list, const DrawList::Still& still, glm::i
 
 CoverCopy::~CoverCopy() { Drop(); }
 
-CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window) {
+CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Damage& damage) {
   Use use;
   use.first = FindCover(list);
   use.end = use.first == kNone ? kNone : use.first + 4;
   use.key = use.first == kNone ? 0 : CoverKey(list, use.first, window);
-  bool held = false;
+  bool held = false, moved = false;
   if (const auto& still = list.HeldStill(); still && (use.first == kNone || use.first < still->end)) {
-    use.end = still->end;
-    use.key = HeldKey(list, *still, window);
+    const StillAbove::Part part = above_.Look(still->end, HeldKey(list, *still, window), damage);
+    use.end = part.end;
+    use.key = part.key;
     held = true;
+    moved = part.moved;
+  } else {
+    above_.Forget();
   }
-  // Under a veil, an unchanged tile shows the same below it as the last frame did: the copy of that one is mended.
-  use.mend = held && seenHeld_ && kept_ != 0 && seen_ == kept_ && use.key != kept_;
+  // Under a veil, an unchanged tile shows the same below it as the last frame did: the copy of that one is mended,
+  // unless it ends elsewhere over the veil now.
+  use.mend = held && !moved && seenHeld_ && kept_ != 0 && seen_ == kept_ && use.key != kept_;
   seenFrames_ = use.key != 0 && std::exchange(seen_, use.key) == use.key ? seenFrames_ + 1 : 0;
   seenHeld_ = held;
   mended_ = true;

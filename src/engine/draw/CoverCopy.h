@@ -6,6 +6,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/ScreenFit.h"
+#include "engine/draw/StillAbove.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,8 +17,8 @@ namespace engine {
 // what is drawn before it cannot be seen. Once the cover has stayed the same for a while, a copy of it as drawn on the
 // window is kept, and an area that changes over it is drawn from that copy, pixel for pixel, and what lies over the
 // cover, without sampling and blending the cover's picture again. Where the list holds still what lies under a veil
-// (DrawList::HoldBelow), the veil and all below it serve as the cover in the same way; and when what it holds changes
-// in a few places, the copy is mended there rather than taken again whole.
+// (DrawList::HoldBelow), the veil and all below it serve as the cover in the same way, with what stays still over it
+// (StillAbove); and when what it holds changes in a few places, the copy is mended there rather than taken again whole.
 class CoverCopy {
  public:
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -42,8 +43,8 @@ class CoverCopy {
   CoverCopy(const CoverCopy&) = delete;
   CoverCopy& operator=(const CoverCopy&) = delete;
 
-  // Called once for each frame that changed, in a window of that size.
-  Use Look(const DrawList& list, glm::ivec2 window);
+  // Called once for each frame that changed, in a window of that size, with its damage found.
+  Use Look(const DrawList& list, glm::ivec2 window, const Damage& damage);
   // With the cover just drawn, alone, over the whole window: keeps what the window shows as its copy.
   void Keep(const Use& use, glm::ivec2 window);
   // With what lies below the cover's end just drawn over the whole of a changed area, in points of the screen from the
@@ -61,6 +62,7 @@ class CoverCopy {
 
  private:
   SDL_Renderer* renderer_;
+  StillAbove above_;
   SDL_Texture* copy_ = nullptr;
   // Of the cover that the copy shows, at this window's size; of the last frame's cover, shown for `seenFrames_` frames
   // on end.

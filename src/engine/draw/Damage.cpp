@@ -95,6 +95,8 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   grid_ = grid;
   tiles_.assign(static_cast<std::size_t>(grid.x) * grid.y, kDamageSeed);
 
+  quads_.clear();
+  keys_.clear();
   const auto points = list.Points();
   for (const DrawList::Batch& batch : list.Batches()) {
     const std::uint64_t state = StateOf(batch);
@@ -113,6 +115,8 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
         low = glm::min(low, point.position);
         high = glm::max(high, point.position);
       }
+      keys_.push_back(MixHash(keys_.empty() ? kNoQuads : keys_.back(), hash));
+      quads_.push_back(hash);
       // A pixel is drawn when its centre is inside; a tile more on each side of a shared edge costs little.
       low = glm::max(low - 1.0f, glm::max(clipLow, Vec2(0)));
       high = glm::min(high + 1.0f, glm::min(clipHigh, Vec2(screen) - 1.0f));

@@ -31,10 +31,20 @@ class Damage {
   // As if the picture had been lost: the next comparison finds everything changed.
   void Forget() { forgotten_ = true; }
 
+  // What each quad of the last list compared draws, with its state, in the list's order.
+  std::span<const std::uint64_t> Quads() const { return quads_; }
+  // Names what the quads before that point of the last list draw, and changes with any of them; for a point at the
+  // start of a quad.
+  std::uint64_t KeyBefore(std::size_t point) const { return point < 4 ? kNoQuads : keys_[point / 4 - 1]; }
+
  private:
   void Merge(glm::ivec2 screen);
 
+  static constexpr std::uint64_t kNoQuads = 0x3c6ef372fe94f82b;
+
   std::vector<std::uint64_t> tiles_, previous_;
+  // Each quad's hash, in the list's order; and after each quad, what all up to it draw.
+  std::vector<std::uint64_t> quads_, keys_;
   std::vector<std::uint8_t> changed_;
   std::vector<Area> areas_;
   glm::ivec2 grid_{0};

@@ -47,7 +47,7 @@ bool Presenter::Compose(const DrawList& list) {
   if (std::exchange(backdrop_, list.backdrop) != list.backdrop && !fit.Margins().empty()) Invalidate();
   const auto areas = damage_.Compare(list, Screen::Size());
   if (areas.empty()) return false;
-  const CoverCopy::Use cover = cover_.Look(list, window);
+  const CoverCopy::Use cover = cover_.Look(list, window, damage_);
 
   // The device takes a clip's left and top edges to the window pixel at or before them and cuts its size down to whole
   // pixels, which can leave its right and bottom edges up to two pixels short: those are taken further, so that every

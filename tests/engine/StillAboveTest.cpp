@@ -1,0 +1,117 @@
+// What a popup draws over a held veil and keeps as it is, copied with the veil: how far that part reaches, and that the
+// frames drawn over the copy come out as frames drawn whole.
+
+#include "engine/draw/Presenter.h"
+#include "engine/draw/StillAbove.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace Fizzgrove {
+namespace {
+
+// A popup over a veil: a still window, a label and a badge, a light that turns over them, and a spark that flies
+// over the badge beyond the light.
+constexpr const char* kPopup = R"(<canvas name='StillAboveCanvas'>
+    <image name='Backdrop' sprite='play/backdrop_1' stretch='0'/>
+    <image name='Under' color='#f00' size='60' at='0 300'/>
+    <image name='Veil' color='#22104dc0' stretch='0' stillBelow='true'/>
+    <image name='Window' color='#fff4d8' size='560 700'/>
+    <text name='Label' text='5' fontSize='40' size='200 60' at='0 -250'/>
+    <image name='Badge' color='#ff60c080' size='240 100' at='0 -190'/>
+    <image name='Light' sprite='ui/rays' color='#ffd75e' size='400' at='0 60'/>
+    <image name='Spark' color='#fff' size='20' at='-150 -200'/>
+    <image name='Sheet' color='#ffffff30' stretch='0'/></canvas>)";
+
+class StillAboveTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Layouts::Define(kPopup);
+    canvas_ = Instantiate("StillAboveCanvas");
+    light_ = canvas_->Require("Light");
+  }
+
+  // Turns the light and looks at the next frame: how many quads after the veil the still part takes, and whether its
+  // end moved.
+  std::pair<std::size_t, bool> Still() {
+    light_->SetRotation(light_->Rotation() + 0.4f);
+    game.Step();
+    list_.Fill();
+    damage_.Compare(list_, Screen::Size());
+    const auto& held = list_.HeldStill();
+    if (!held) {
+      above_.Forget();
+      return {0, false};
+    }
+    const StillAbove::Part part = above_.Look(held->end, held->generation, damage_);
+    return {(part.end - held->end) / 4, part.moved};
+  }
+  std::size_t StillQuads() { return Still().first; }
+
+  Ref<SceneObject> canvas_, light_;
+  DrawList list_;
+  Damage damage_;
+  StillAbove above_;
+};
+
+TEST_F(StillAboveTest, ThePartReachesUpToWhatChangedAndStaysBeforeWhatChangedOnce) {
+  for (int frame = 0; frame < 3; ++frame) StillQuads();
+  // The window, the label's letters and the badge, up to the light.
+  const std::size_t upToLight = StillQuads();
+  EXPECT_GT(upToLight, 1U);
+
+  canvas_->Require<Text>("Label")->SetText("4");
+  EXPECT_EQ(Still(), std::pair(std::size_t{1}, true)) << "the window alone, once the label has changed";
+  canvas_->Require<Text>("Label")->SetText("3");
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(StillQuads(), 1U) << "frame " << frame << " after another change";
+
+  canvas_->Require<Image>("Under")->SetColor(Color::Hex(0x00ff00));
+  EXPECT_EQ(Still(), std::pair(std::size_t{1}, false)) << "a new picture under the veil moves nothing over it";
+
+  canvas_->Require("Veil")->SetActive(false);
+  Still();
+  canvas_->Require("Veil")->SetActive(true);
+  for (int frame = 0; frame < 3; ++frame) StillQuads();
+  EXPECT_EQ(StillQuads(), upToLight) << "held anew, as far as the light again";
+}
+
+// In a window, the frames that start the areas that the light changes from the copy of the veil with the popup's
+// window, while the label changes now and then; and after something under the veil changed.
+class StillAboveWindowTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    UseOffscreenWindow("software");
+    EngineTest::SetUp();
+    Layouts::Define(kPopup);
+    canvas_ = Instantiate("StillAboveCanvas");
+    game.Step(2);
+  }
+
+  Ref<SceneObject> canvas_;
+};
+
+TEST_F(StillAboveWindowTest, FramesDrawnOverTheCopyOfWhatStaysStillComeOutAsFramesDrawnWhole) {
+  const Ref<SceneObject> light = canvas_->Require("Light"), sheet = canvas_->Require("Sheet");
+  for (int round = 0; round < 4; ++round) {
+    for (int frame = 0; frame < 70; ++frame) {
+      if (frame == 50) canvas_->Require<Text>("Label")->SetText(std::to_string(round));
+      if (round == 2 && frame == 5) canvas_->Require<Image>("Under")->SetColor(Color::Hex(0x0080ff));
+      light->SetRotation(light->Rotation() - 0.37f);
+      const auto spark = canvas_->Require("Spark");
+      spark->SetPosition(spark->Position() + Vec2(frame % 2 == 0 ? 4.3f : -2.1f, 0));
+      game.Step();
+    }
+    // The first change of the label ends the copied part before it, and a new copy is due only some frames later.
+    if (round > 0) {
+      EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << "round " << round;
+    }
+    const Bitmap partly = game.Picture();
+    // The sheet lies over everything.
+    const Bitmap whole = PictureDrawnWhole(sheet);
+    ASSERT_FALSE(partly.pixels.empty());
+    EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace Fizzgrove
