@@ -68,22 +68,22 @@ struct Sampling {
   }
 };
 
-// Mixes a quad's hash into the tiles of a row, from one column to another, where its picture may show: a run that shows
-// nothing is left, one that may show all over is taken whole, and any other is halved, down to single tiles. Each tile
-// takes in a pixel more on each side, as the quad does.
-void CountRun(std::span<std::uint64_t> tiles, int row, int first, int last, std::uint64_t hash,
-              const Sampling& sampling, const Texture& texture) {
+// Finds the tiles of a row, from one column to another, where a quad's picture may show: a run that shows nothing is
+// left, one that may show all over is taken whole, and any other is halved, down to single tiles. Each tile takes in a
+// pixel more on each side, as the quad does.
+void FindRuns(int row, int first, int last, const Sampling& sampling, const Texture& texture,
+              std::vector<Damage::Run>& runs) {
   constexpr int kTile = Damage::kTile;
   const Vec2 low(first * kTile - 1, row * kTile - 1), high((last + 1) * kTile + 1, (row + 1) * kTile + 1);
   const Texture::Shown shown = sampling.Shows(texture, low, high);
   if (shown == Texture::Shown::None) return;
   if (shown == Texture::Shown::All || first == last) {
-    for (int column = first; column <= last; ++column) tiles[column] = MixHash(tiles[column], hash);
+    runs.push_back({row, first, last});
     return;
   }
   const int middle = (first + last) / 2;
-  CountRun(tiles, row, first, middle, hash, sampling, texture);
-  CountRun(tiles, row, middle + 1, last, hash, sampling, texture);
+  FindRuns(row, first, middle, sampling, texture, runs);
+  FindRuns(row, middle + 1, last, sampling, texture, runs);
 }
 
 }  // namespace
@@ -95,8 +95,13 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   grid_ = grid;
   tiles_.assign(static_cast<std::size_t>(grid.x) * grid.y, kDamageSeed);
 
+  std::swap(quads_, previousQuads_);
+  std::swap(runs_, previousRuns_);
+  std::swap(runStarts_, previousRunStarts_);
   quads_.clear();
   keys_.clear();
+  runs_.clear();
+  runStarts_.clear();
   const auto points = list.Points();
   for (const DrawList::Batch& batch : list.Batches()) {
     const std::uint64_t state = StateOf(batch);
@@ -116,7 +121,9 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
         high = glm::max(high, point.position);
       }
       keys_.push_back(MixHash(keys_.empty() ? kNoQuads : keys_.back(), hash));
+      const std::size_t quad = quads_.size();
       quads_.push_back(hash);
+      runStarts_.push_back(runs_.size());
       // A pixel is drawn when its centre is inside; a tile more on each side of a shared edge costs little.
       low = glm::max(low - 1.0f, glm::max(clipLow, Vec2(0)));
       high = glm::min(high + 1.0f, glm::min(clipHigh, Vec2(screen) - 1.0f));
@@ -127,16 +134,28 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
       const glm::ivec2 span = to - from + 1;
       const auto sampling =
           blended && span.x * span.y >= kLeastSampledTiles ? Sampling::Of(points.subspan(first, 4)) : std::nullopt;
+      if (sampling) {
+        // The same quad as in the same place of the last list shows in the same runs.
+        if (comparable && quad + 1 < previousRunStarts_.size() && previousQuads_[quad] == hash) {
+          runs_.insert(runs_.end(), previousRuns_.begin() + static_cast<std::ptrdiff_t>(previousRunStarts_[quad]),
+                       previousRuns_.begin() + static_cast<std::ptrdiff_t>(previousRunStarts_[quad + 1]));
+        } else {
+          for (int row = from.y; row <= to.y; ++row) FindRuns(row, from.x, to.x, *sampling, *batch.texture, runs_);
+        }
+        for (const Run& run : std::span(runs_).subspan(runStarts_.back())) {
+          const auto tiles = std::span(tiles_).subspan(static_cast<std::size_t>(run.row) * grid.x, grid.x);
+          for (int column = run.first; column <= run.last; ++column) tiles[column] = MixHash(tiles[column], hash);
+        }
+        continue;
+      }
       for (int row = from.y; row <= to.y; ++row) {
         const auto tiles = std::span(tiles_).subspan(static_cast<std::size_t>(row) * grid.x, grid.x);
-        if (sampling) {
-          CountRun(tiles, row, from.x, to.x, hash, *sampling, *batch.texture);
-          continue;
-        }
         for (int column = from.x; column <= to.x; ++column) tiles[column] = MixHash(tiles[column], hash);
       }
     }
   }
+
+  runStarts_.push_back(runs_.size());
 
   areas_.clear();
   if (!comparable) {
@@ -147,8 +166,11 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   return areas_;
 }
 
-// Runs of changed blocks in a row, each grown downwards while the next row has the same run. A block is a square of
-// tiles, one at first; while that leaves too many areas, blocks of twice the side are tried, so that changes spread
+// Of the pixels of a merged area, at most one in this many more than the changed blocks in it.
+constexpr long long kMostWaste = 8;
+
+// Runs of changed blocks in a row, each grown downwards while the next row has much the same run. A block is a square
+// of tiles, one at first; while that leaves too many areas, blocks of twice the side are tried, so that changes spread
 // over the screen cost a few more pixels each rather than one area around all of them.
 void Damage::Merge(glm::ivec2 screen) {
   changed_.resize(tiles_.size());
@@ -156,6 +178,7 @@ void Damage::Merge(glm::ivec2 screen) {
   glm::ivec2 blocks = grid_;
   for (int side = 1;; side *= 2) {
     areas_.clear();
+    held_.clear();
     const int extent = side * kTile;
     for (int row = 0; row < blocks.y; ++row) {
       for (int column = 0; column < blocks.x;) {
@@ -168,13 +191,27 @@ void Damage::Merge(glm::ivec2 screen) {
         while (column < blocks.x && changed(column)) ++column;
         const Area run{start * extent, row * extent, std::min(column * extent, screen.x) - start * extent,
                        std::min((row + 1) * extent, screen.y) - row * extent};
-        const auto above = std::ranges::find_if(areas_, [&](const Area& area) {
-          return area.x == run.x && area.width == run.width && area.y + area.height == run.y;
-        });
-        if (above == areas_.end()) {
+        // An area that ends just above and overlaps the run takes it in when the rectangle around both is little
+        // larger than the two, as down the rows of a round or slanted shape.
+        const auto around = [&run](const Area& area) {
+          const int left = std::min(area.x, run.x), right = std::max(area.x + area.width, run.x + run.width);
+          return Area{left, area.y, right - left, area.height + run.height};
+        };
+        const auto size = [](const Area& area) { return static_cast<long long>(area.width) * area.height; };
+        std::size_t above = 0;
+        while (above < areas_.size()) {
+          const Area& area = areas_[above];
+          if (area.y + area.height == run.y && area.x < run.x + run.width && run.x < area.x + area.width &&
+              size(around(area)) * kMostWaste <= (held_[above] + size(run)) * (kMostWaste + 1))
+            break;
+          ++above;
+        }
+        if (above == areas_.size()) {
           areas_.push_back(run);
+          held_.push_back(size(run));
         } else {
-          above->height += run.height;
+          areas_[above] = around(areas_[above]);
+          held_[above] += size(run);
         }
       }
     }

@@ -21,6 +21,11 @@ class Damage {
     bool operator==(const Area&) const = default;
   };
 
+  // Tiles of a row where a quad counts, from one column to another.
+  struct Run {
+    int row, first, last;
+  };
+
   static constexpr int kTile = 10;
   // Past this many areas, changes are gathered in larger squares of tiles until they fit.
   static constexpr std::size_t kMostAreas = 32;
@@ -43,10 +48,15 @@ class Damage {
   static constexpr std::uint64_t kNoQuads = 0x3c6ef372fe94f82b;
 
   std::vector<std::uint64_t> tiles_, previous_;
-  // Each quad's hash, in the list's order; and after each quad, what all up to it draw.
-  std::vector<std::uint64_t> quads_, keys_;
+  // Each quad's hash, in the list's order, in this comparison and the one before; and after each quad, what all up to
+  // it draw.
+  std::vector<std::uint64_t> quads_, previousQuads_, keys_;
+  // Where the quads whose picture is looked at count, and where each quad's runs start, with one start past the last.
+  std::vector<Run> runs_, previousRuns_;
+  std::vector<std::size_t> runStarts_, previousRunStarts_;
   std::vector<std::uint8_t> changed_;
   std::vector<Area> areas_;
+  std::vector<long long> held_;  // How much of each area its changed blocks cover.
   glm::ivec2 grid_{0};
   bool forgotten_ = true;
 };
