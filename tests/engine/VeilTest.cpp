@@ -174,6 +174,50 @@ TEST_F(VeilTest, TheVeilsOwnPointsAreTheSameWhileItsGenerationIs) {
   EXPECT_EQ(Drawn(), recoloured) << "what lies below stays held";
 }
 
+TEST_F(VeilTest, BatchesRebuiltBelowTheVeilAroundARendererWithNothingToDrawAreThoseDrawnAfresh) {
+  // The first renderers of all, in one batch while both are opaque, with a text of no letters between them.
+  Layouts::Define(R"(<canvas name='EndsCanvas' depth='-1'>
+      <image name='First' sprite='play/backdrop_1' size='30' at='-300 400'/>
+      <text name='Nothing' text='' fontSize='30' size='100 40' at='0 400'/>
+      <image name='Second' sprite='play/backdrop_1' size='30' at='300 400'/></canvas>)");
+  const auto ends = Instantiate("EndsCanvas");
+  Drawn();
+  const Ref<SceneObject> moving = canvas_->Require("Moving");
+  const Vec2 held = moving->Position();
+  for (const float alpha : {0.5f, 1.0f, 0.7f}) {
+    Move("Moving");
+    for (const char* name : {"First", "Second"}) ends->Find<Image>(name)->SetColor({1, 1, 1, alpha});
+    Drawn();
+    const Vec2 moved = moving->Position();
+    moving->SetPosition(held);
+    DrawList fresh;
+    fresh.Fill();
+    moving->SetPosition(moved);
+    EXPECT_TRUE(std::ranges::equal(list_.Points(), fresh.Points())) << alpha;
+    const auto state = [](const DrawList::Batch& batch) {
+      return std::tuple(batch.texture, batch.additive, batch.opaque, batch.clip, batch.first, batch.count);
+    };
+    EXPECT_TRUE(std::ranges::equal(list_.Batches(), fresh.Batches(), {}, state, state))
+        << alpha << ": " << list_.Batches().size() << " batches, afresh " << fresh.Batches().size();
+  }
+}
+
+TEST_F(VeilTest, AVeilShownAgainAfterThePicturesHeldUnderItWereFreedTakesAllAnew) {
+  Layouts::Define(R"(<canvas name='OwnCanvas' depth='-1'>
+      <image name='Own' sprite='play/backdrop_1' size='60' at='0 400'/></canvas>)");
+  const auto own = Instantiate("OwnCanvas");
+  Drawn();
+  // Closed, and its scene left: the picture that the quads held under it drew from is gone.
+  canvas_->Find("Veil")->SetActive(false);
+  own->Find("Own")->SetActive(false);
+  Drawn();
+  Sprite::ReleaseUnused();
+  canvas_->Find("Veil")->SetActive(true);
+  const auto shown = Drawn();
+  Move("Moving");
+  EXPECT_EQ(Drawn(), shown);
+}
+
 TEST_F(VeilTest, NothingHoldsStillWhileSomethingThatMustMoveLiesUnderTheVeil) {
   Layouts::Define(R"(<canvas name='FlightCanvas' depth='-1' movesUnderVeil='true'>
       <image name='Flying' color='#fff' size='30'/></canvas>)");
