@@ -1,6 +1,7 @@
 // A window of another shape than the screen's: its margins show the scene's backdrop, while the screen itself is drawn
 // as it would be without them, in whole frames and in frames that redraw only what changed over the kept picture.
 
+#include "engine/draw/ScreenFit.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 
@@ -128,6 +129,44 @@ TEST_F(WindowTest, TurningLightsDrawnWhereTheyShowComeOutAsFramesDrawnWhole) {
       const Bitmap whole = PictureDrawnWhole(backdrop);
       ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
       EXPECT_TRUE(partly.pixels == whole.pixels) << window.x << " x " << window.y << ", round " << round;
+    }
+  }
+}
+
+TEST(ScreenFit, APartOfTheScreenSetsJustTheWindowPixelsWhoseCentresLieInIt) {
+  struct Fit {
+    glm::ivec2 window;
+    float scale;
+  };
+  // The screen's own shape at three scales, and two windows of other shapes, with margins beside the screen and above.
+  const std::array fits{Fit{{360, 640}, 0.5f}, Fit{{720, 1280}, 1}, Fit{{1080, 1920}, 1.5f}, Fit{{640, 640}, 0.5f},
+                        Fit{{720, 1500}, 1}};
+  // In points from the top left: at the screen's corners, and one of odd sizes in between.
+  const std::array areas{SDL_Rect{0, 0, 10, 10}, SDL_Rect{710, 1270, 10, 10}, SDL_Rect{13, 507, 33, 21}};
+  for (const Fit& fit : fits) {
+    const ScreenFit screen(fit.window, fit.scale);
+    for (const SDL_Rect& area : areas) {
+      // Each pixel whose centre, in points of the screen, lies in the part.
+      SDL_Rect inside{0, 0, 0, 0};
+      for (int y = 0; y < fit.window.y; ++y) {
+        for (int x = 0; x < fit.window.x; ++x) {
+          const Vec2 centre = (Vec2(x, y) + 0.5f - Vec2(screen.Offset())) / fit.scale;
+          if (centre.x < static_cast<float>(area.x) || centre.x >= static_cast<float>(area.x + area.w) ||
+              centre.y < static_cast<float>(area.y) || centre.y >= static_cast<float>(area.y + area.h))
+            continue;
+          const SDL_Rect pixel{x, y, 1, 1};
+          if (inside.w == 0) {
+            inside = pixel;
+          } else {
+            SDL_UnionRect(&inside, &pixel, &inside);
+          }
+        }
+      }
+      const SDL_Rect centres = screen.CentresIn(area);
+      EXPECT_TRUE(SDL_RectEquals(&centres, &inside) == SDL_TRUE)
+          << fit.window.x << "x" << fit.window.y << ", " << area.x << "," << area.y << ": " << centres.x << ","
+          << centres.y << " " << centres.w << "x" << centres.h << " for " << inside.x << "," << inside.y << " "
+          << inside.w << "x" << inside.h;
     }
   }
 }
