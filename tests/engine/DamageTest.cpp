@@ -1,6 +1,9 @@
 // Which areas of the screen a frame redraws: those that it changes, and nothing that it leaves alone.
 
 #include "engine/draw/Damage.h"
+
+#include <random>
+
 #include "engine/draw/Texture.h"
 #include "support/GameTest.h"
 
@@ -156,6 +159,73 @@ TEST_F(DamageTest, ATurningPictureChangesOnlyTheTilesWhereItIsNotClear) {
   Changed();
   light->SetRotation(30);
   EXPECT_TRUE(Covers(Changed(), corner)) << "painted all over";
+}
+
+// A picture that is clear but for one texel, painted in after the rest on a cell's edge or the picture's, drawn large
+// at many sizes, turns and mirrorings, some of it a few points thin: every point of the screen where the device's
+// filter reaches that texel lies in a changed area, beyond the edge too, where the device repeats the edge's texels.
+TEST_F(DamageTest, AMostlyClearPictureCountsWhereverTheFilterReachesWhatShows) {
+  std::mt19937 random(7);
+  const auto share = [&] { return static_cast<float>(random()) / 4294967296.0f; };
+  Layouts::Define("<canvas name='TexelCanvas'><object name='Picture'/></canvas>");
+  const auto picture = Instantiate("TexelCanvas")->Find("Picture");
+  const Ref<Swatch> swatch = picture->Add<Swatch>();
+  for (int round = 0; round < 150; ++round) {
+    const int side = std::array{17, 32, 64}[round % 3];
+    const auto place = [&] { return random() % 4 == 0 ? side - 1 : std::array{0, 3, 4, 7, 8, 12}[random() % 6]; };
+    const glm::ivec2 texel(place(), place());
+    Texture texture{Bitmap(side, side)};
+    const Bitmap::Pixel shown{255, 255, 255, 255};
+    texture.Upload(texel.x, texel.y, 1, 1, &shown);
+    swatch->texture = &texture;
+    picture->SetSize({100 + 600 * share(), round % 7 == 0 ? 0.5f + 3 * share() : 100 + 600 * share()});
+    picture->SetRotation(round % 5 == 0 ? 90.0f * static_cast<float>(random() % 4) : 360 * share());
+    picture->SetLocalScale({share() < 0.3f ? -1 : 1, share() < 0.3f ? -1 : 1});
+    picture->SetPosition({-200 + 400 * share(), -300 + 600 * share()});
+    picture->SetActive(false);
+    Changed();
+    picture->SetActive(true);
+    const auto changed = Changed();
+
+    DrawList list;
+    list.Fill();
+    const auto batch = std::ranges::find(list.Batches(), &texture, &DrawList::Batch::texture);
+    ASSERT_NE(batch, list.Batches().end());
+    const auto corners = list.Points().subspan(batch->first, 4);
+    const Vec2 origin = corners[0].position, side1 = corners[1].position - origin, side3 = corners[3].position - origin;
+    const Vec2 uv = corners[0].uv, uv1 = corners[1].uv - uv, uv3 = corners[3].uv - uv;
+    // A point's shares of the two sides, from its offset from the first corner and the two sides.
+    const auto shares = [](Vec2 offset, Vec2 one, Vec2 other) {
+      return Vec2(offset.x * other.y - offset.y * other.x, one.x * offset.y - one.y * offset.x) /
+             (one.x * other.y - one.y * other.x);
+    };
+    // Where the filter may blend the texel in: within one texel and a half of its centre.
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {Vec2(-0.5f), Vec2(1.5f), Vec2(-0.5f, 1.5f), Vec2(1.5f, -0.5f)}) {
+      const Vec2 along = shares((Vec2(texel) + corner) / static_cast<float>(side) - uv, uv1, uv3);
+      low = glm::min(low, origin + along.x * side1 + along.y * side3);
+      high = glm::max(high, origin + along.x * side1 + along.y * side3);
+    }
+    low = glm::max(low, Vec2(0));
+    high = glm::min(high, Vec2(Screen::Size()) - 0.01f);
+    int missed = 0;
+    for (float y = low.y; y <= high.y; y += 0.125f) {
+      for (float x = low.x; x <= high.x; x += 0.125f) {
+        const Vec2 along = shares(Vec2(x, y) - origin, side1, side3);
+        if (glm::any(glm::lessThan(along, Vec2(0))) || glm::any(glm::greaterThan(along, Vec2(1)))) continue;
+        const Vec2 sample = (uv + along.x * uv1 + along.y * uv3) * static_cast<float>(side) - 0.5f;
+        const glm::ivec2 below(glm::floor(sample));
+        const auto reaches = [&](int axis) {
+          return std::clamp(below[axis], 0, side - 1) == texel[axis] ||
+                 std::clamp(below[axis] + 1, 0, side - 1) == texel[axis];
+        };
+        if (reaches(0) && reaches(1) && !Inside(changed, glm::ivec2(x, y))) ++missed;
+      }
+    }
+    EXPECT_EQ(missed, 0) << "round " << round << ": the texel " << texel.x << ", " << texel.y << " of " << side
+                         << " on a side";
+  }
+  swatch->texture = &texture_;
 }
 
 TEST_F(DamageTest, AForgottenPictureOrANewScreenSizeRedrawsEverything) {
