@@ -35,6 +35,13 @@ class WindowTest : public EngineTest {
     return static_cast<int>(std::ranges::count_if(pixels, [](const Pixel& p) { return p[0] + p[1] + p[2] < 30; }));
   }
 
+  static int Differing(const Bitmap& first, const Bitmap& second) {
+    int differing = 0;
+    for (std::size_t place = 0; place < first.pixels.size(); ++place)
+      differing += first.pixels[place] != second.pixels[place];
+    return differing;
+  }
+
   Ref<SceneObject> canvas_;
 };
 
@@ -101,6 +108,45 @@ TEST_F(WindowTest, FramesThatRedrawOnlyWhatChangedComeOutAsFramesDrawnWhole) {
       const Bitmap whole = PictureDrawnWhole(backdrop);
       ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
       EXPECT_TRUE(partly.pixels == whole.pixels) << window.x << " x " << window.y << ", round " << round;
+    }
+  }
+}
+
+// A count that changes beside texts and a picture that stay as they are, the picture shown at another size than its
+// own, in windows of the screen's shape and of others whose scale is no simple fraction of the screen: the device
+// takes other texels for a pixel of a picture shown scaled where the clip cuts it, so each frame drawn in parts must
+// take in whole every such picture that it redraws. Over a plain panel and over the backdrop alone, both from the kept
+// copy of the backdrop, a picture shown scaled across the whole screen that the areas then need not draw.
+TEST_F(WindowTest, TextThatChangesBesideStillTextAndPicturesComesOutAsFramesDrawnWhole) {
+  Layouts::Define(R"(<canvas name='TextCanvas' depth='1'>
+      <image name='Panel' color='#2a3f6b' stretch='0'/>
+      <text name='Left' text='Moves' fontSize='44' size='260 60' at='-220 100'/>
+      <text name='Count' text='0' fontSize='44' size='160 60' at='0 100'/>
+      <text name='Right' text='Score 1234' fontSize='44' size='260 60' at='220 100'/>
+      <text name='Below' text='Level 17' fontSize='31' size='300 50' at='10 37'/>
+      <image name='Fizz' sprite='ui/fizz' size='83.3 71.7' at='3.3 61.9'/></canvas>)");
+  const auto texts = Instantiate("TextCanvas");
+  const Ref<Text> count = texts->Find<Text>("Count");
+  const Ref<SceneObject> panel = texts->Require("Panel"), fizz = texts->Require("Fizz");
+  for (const bool paneled : {true, false}) {
+    panel->SetActive(paneled);
+    for (const glm::ivec2& window : {glm::ivec2(360, 640), glm::ivec2(700, 500), glm::ivec2(333, 777)}) {
+      game.ResizeWindow(window);
+      // Changes for long enough that a copy of the backdrop is kept.
+      for (int round = 0; round < 6; ++round) {
+        for (int frame = 0; frame < 12; ++frame) {
+          count->SetText(std::to_string(round * 100 + frame * 7));
+          game.Step();
+        }
+        if (round < 3) continue;
+        const auto where = testing::Message()
+                           << window.x << " x " << window.y << (paneled ? ", on the panel" : "") << ", round " << round;
+        ASSERT_TRUE(game.Presenting().LastDrawn().fromCopy) << where << ", drawn in parts";
+        const Bitmap partly = game.Picture();
+        const Bitmap whole = PictureDrawnWhole(fizz);
+        ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
+        EXPECT_EQ(Differing(partly, whole), 0) << where;
+      }
     }
   }
 }

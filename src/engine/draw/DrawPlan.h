@@ -21,8 +21,14 @@ class DrawPlan {
   };
 
   // Plans each area, in points of the screen from the top left, with the quads from the point `from` of the list on,
-  // and answers how many draws they need in all.
-  std::size_t Make(const DrawList& list, std::span<const SDL_Rect> areas, std::size_t from);
+  // and answers how many draws they need in all. An area that must take in the whole of a picture that it cuts is grown
+  // to do so, in place.
+  std::size_t Make(const DrawList& list, std::span<SDL_Rect> areas, std::size_t from);
+  // A device that draws a picture shown at another size than its own by stepping through its texels from where the
+  // clip cuts it, as SDL's software renderer does with one whose corners make a rectangle upright on the screen, can
+  // take other texels for a pixel in a part than in the whole: an area then takes in the whole of each such picture
+  // that it reaches, with a few pixels around it, so that the clip cuts none of them.
+  void KeepScaledPicturesWhole(bool whole) { keepScaledWhole_ = whole; }
   // The draws of the area at that place in Make's list, in order.
   std::span<const Draw> DrawsOf(std::size_t area) const;
 
@@ -37,9 +43,15 @@ class DrawPlan {
 
   // Finds the rectangle around each quad, by its first point over 4, and around each batch's quads.
   void Measure(const DrawList& list);
+  // Adds the area's draws; answers the rectangle that the area must take in for the pictures it reaches to be drawn
+  // whole, which is the area itself where there are none.
+  SDL_Rect Pick(const DrawList& list, const SDL_Rect& area, std::size_t from);
   void Add(const DrawList::Batch& batch, std::size_t first, std::size_t count, const SDL_Rect& area);
 
+  bool keepScaledWhole_ = false;
   std::vector<Bounds> quadBounds_, batchBounds_;
+  // By a quad's first point over 4: an upright picture shown at another size than its own.
+  std::vector<bool> scaledPicture_;
   std::vector<Draw> draws_;
   // Where each area's draws start in `draws_`, and where the last one's end.
   std::vector<std::size_t> starts_;

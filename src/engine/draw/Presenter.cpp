@@ -17,7 +17,10 @@ constexpr std::size_t kMostAreaDraws = 300;
 }  // namespace
 
 Presenter::Presenter(SDL_Renderer* renderer)
-    : renderer_(renderer), draw_(renderer), cover_(renderer), showing_(Showing::For(renderer)) {}
+    : renderer_(renderer), draw_(renderer), cover_(renderer), showing_(Showing::For(renderer)) {
+  SDL_RendererInfo info{};
+  plan_.KeepScaledPicturesWhole(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
 
 glm::ivec2 Presenter::WindowSize() const {
   glm::ivec2 size{0};
@@ -56,21 +59,25 @@ bool Presenter::Compose(const DrawList& list) {
   const int margin = static_cast<int>(std::ceil(1.5f / std::max(list.windowScale, 0.01f)));
   areas_.clear();
   reaches_.clear();
-  long long reached = 0;
   for (const Damage::Area& area : areas) {
-    const SDL_Rect reach{area.x, area.y, area.width + margin, area.height + margin};
     areas_.push_back({area.x, area.y, area.width, area.height});
-    reaches_.push_back(reach);
-    reached += static_cast<long long>(reach.w) * reach.h;
+    reaches_.push_back({area.x, area.y, area.width + margin, area.height + margin});
   }
-  const bool little = reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
+  const auto fewPixels = [this] {
+    long long reached = 0;
+    for (const SDL_Rect& reach : reaches_) reached += static_cast<long long>(reach.w) * reach.h;
+    return reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
+  };
+  const bool little = fewPixels();
   // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover.
   const std::size_t over = cover.fromCopy ? cover.end : cover.From();
   // A copy that is mended splits the draw that crosses the cover's end, in each area.
   const std::size_t starts =
       (cover.fromCopy || cover.first == CoverCopy::kNone ? reaches_.size() : 0) + (cover.mend ? reaches_.size() : 0);
   drawn_ = {.areas = areas.size()};
-  if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws) {
+  // The plan may grow the reaches, to take in pictures that the device would draw otherwise when cut.
+  if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws &&
+      fewPixels()) {
     drawn_.fromCopy = cover.fromCopy;
     drawn_.mended = cover.mend;
     DrawParts(list, fit, cover);
