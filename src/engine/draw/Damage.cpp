@@ -20,8 +20,9 @@ std::uint64_t StateOf(const DrawList::Batch& batch) {
   return hash;
 }
 
-// A quad whose picture covers this many tiles or more counts only in those where the picture is not clear.
-constexpr int kLeastSampledTiles = 64;
+// A quad whose picture covers this many tiles or more counts only in those where the picture is not clear: a large
+// light, but not the many pieces that move at once on a board, whose pictures cost more to look at than they save.
+constexpr int kLeastSampledTiles = 400;
 
 // Where a quad's texture coordinates go evenly with its points, as on a parallelogram drawn from a parallelogram of
 // its picture: the coordinates at a point.
