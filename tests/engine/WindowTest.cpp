@@ -151,6 +151,24 @@ TEST_F(WindowTest, TextThatChangesBesideStillTextAndPicturesComesOutAsFramesDraw
   }
 }
 
+// A count that changes over a picture shown scaled across most of the screen: the area that must take the picture in
+// whole changes more than half of the screen, so the frame is drawn whole, as any other that changes so much.
+TEST_F(WindowTest, AnAreaGrownOverMoreThanHalfTheScreenIsDrawnWhole) {
+  Layouts::Define(R"(<canvas name='BigCanvas' depth='1'>
+      <image name='Fizz' sprite='ui/fizz' size='700 1200' at='0 0'/>
+      <text name='Count' text='0' fontSize='44' size='160 60' at='0 100'/></canvas>)");
+  const auto canvas = Instantiate("BigCanvas");
+  const Ref<Text> count = canvas->Find<Text>("Count");
+  const Ref<SceneObject> fizz = canvas->Require("Fizz");
+  game.ResizeWindow({360, 640});
+  for (int frame = 0; frame < 40; ++frame) {
+    count->SetText(std::to_string(frame * 7));
+    game.Step();
+  }
+  EXPECT_TRUE(game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(Differing(game.Picture(), PictureDrawnWhole(fizz)), 0);
+}
+
 // Lights turning by fractions of a degree over a pale panel, as behind a popup's sweets: each frame redraws only the
 // tiles where a light's picture is not clear, yet draws each light whole there, so that the pixels come out as in
 // frames drawn whole, in windows of the screen's shape at two sizes and in a wider one.
