@@ -3,9 +3,6 @@
 // picture shown once gives its pixels back when it is hidden.
 
 #include <cstdlib>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/draw/Texture.h"
 #include "engine/ui/Image.h"
@@ -19,20 +16,8 @@ using Pixel = Bitmap::Pixel;
 class PictureMemoryTest : public EngineTest {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
-    __lsan_disable();
-#endif
     UseOffscreenWindow("opengl");
     EngineTest::SetUp();
-  }
-
-  void TearDown() override {
-    EngineTest::TearDown();
-    unsetenv("SDL_RENDER_DRIVER");
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
   }
 
   static std::vector<Pixel> Part(const Bitmap& picture, int x, int y, int width, int height) {

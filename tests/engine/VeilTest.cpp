@@ -3,9 +3,6 @@
 #include <SDL_rect.h>
 
 #include <cstdlib>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
@@ -47,6 +44,22 @@ class VeilTest : public EngineTest {
   void Move(std::string_view name) {
     const auto object = canvas_->Find(name);
     object->SetPosition(object->Position() + Vec2(90, 20));
+  }
+
+  // The last list is the one that the same quads make when drawn afresh with `moving` where it was held, in the same
+  // batches.
+  void ExpectDrawnAfreshWith(const Ref<SceneObject>& moving, Vec2 held, const std::string& round) {
+    const Vec2 moved = moving->Position();
+    moving->SetPosition(held);
+    DrawList fresh;
+    fresh.Fill();
+    moving->SetPosition(moved);
+    EXPECT_TRUE(std::ranges::equal(list_.Points(), fresh.Points())) << round;
+    const auto state = [](const DrawList::Batch& batch) {
+      return std::tuple(batch.texture, batch.additive, batch.opaque, batch.clip, batch.first, batch.count);
+    };
+    EXPECT_TRUE(std::ranges::equal(list_.Batches(), fresh.Batches(), {}, state, state))
+        << round << ": " << list_.Batches().size() << " batches, afresh " << fresh.Batches().size();
   }
 
   DrawList list_;
@@ -112,17 +125,7 @@ TEST_F(VeilTest, WhatChangesItsLookUnderTheVeilIsTakenAloneAndTheRestStaysWhereI
     canvas_->Find<Text>("Count")->SetText(round.count);
     pair->Find<Image>("Right")->SetColor(round.right);
     Drawn();
-    // The list that the same quads make when drawn afresh, with the square that moves where it was held.
-    const Vec2 moved = moving->Position();
-    moving->SetPosition(held);
-    DrawList fresh;
-    fresh.Fill();
-    moving->SetPosition(moved);
-    EXPECT_TRUE(std::ranges::equal(list_.Points(), fresh.Points())) << round.count;
-    const auto state = [](const DrawList::Batch& batch) {
-      return std::tuple(batch.texture, batch.additive, batch.opaque, batch.clip, batch.first, batch.count);
-    };
-    EXPECT_TRUE(std::ranges::equal(list_.Batches(), fresh.Batches(), {}, state, state)) << round.count;
+    ExpectDrawnAfreshWith(moving, held, round.count);
 
     const bool recoloured = std::exchange(right, round.right) != round.right;
     const auto changed = damage.Compare(list_, Screen::Size());
@@ -188,17 +191,7 @@ TEST_F(VeilTest, BatchesRebuiltBelowTheVeilAroundARendererWithNothingToDrawAreTh
     Move("Moving");
     for (const char* name : {"First", "Second"}) ends->Find<Image>(name)->SetColor({1, 1, 1, alpha});
     Drawn();
-    const Vec2 moved = moving->Position();
-    moving->SetPosition(held);
-    DrawList fresh;
-    fresh.Fill();
-    moving->SetPosition(moved);
-    EXPECT_TRUE(std::ranges::equal(list_.Points(), fresh.Points())) << alpha;
-    const auto state = [](const DrawList::Batch& batch) {
-      return std::tuple(batch.texture, batch.additive, batch.opaque, batch.clip, batch.first, batch.count);
-    };
-    EXPECT_TRUE(std::ranges::equal(list_.Batches(), fresh.Batches(), {}, state, state))
-        << alpha << ": " << list_.Batches().size() << " batches, afresh " << fresh.Batches().size();
+    ExpectDrawnAfreshWith(moving, held, std::to_string(alpha));
   }
 }
 
@@ -244,10 +237,6 @@ TEST_F(VeilTest, AVeilThatIsStillFadingInHoldsNothing) {
 class VeiledWindowTest : public EngineTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
-    if (std::string_view(GetParam()) == "opengl") __lsan_disable();
-#endif
     UseOffscreenWindow(GetParam());
     EngineTest::SetUp();
     Layouts::Define(R"(<canvas name='VeiledWindow'>
@@ -259,14 +248,6 @@ class VeiledWindowTest : public EngineTest, public testing::WithParamInterface<c
       <image name='Sheet' color='#ffffff30' stretch='0'/></canvas>)");
     canvas_ = Instantiate("VeiledWindow");
     game.Step(2);
-  }
-
-  void TearDown() override {
-    EngineTest::TearDown();
-    unsetenv("SDL_RENDER_DRIVER");
-#if defined(__SANITIZE_ADDRESS__)
-    if (std::string_view(GetParam()) == "opengl") __lsan_enable();
-#endif
   }
 
   Ref<SceneObject> canvas_;
@@ -335,20 +316,8 @@ TEST_P(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFram
 class VeiledPageTest : public EngineTest {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // The OpenGL driver keeps blocks from its first draws too, and it is unloaded, nameless, before leaks are counted.
-    __lsan_disable();
-#endif
     UseOffscreenWindow("opengl");
     EngineTest::SetUp();
-  }
-
-  void TearDown() override {
-    EngineTest::TearDown();
-    unsetenv("SDL_RENDER_DRIVER");
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
   }
 };
 

@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,11 +90,23 @@ void EngineTest::SetUp() {
 #endif
 }
 
+void EngineTest::TearDown() {
+  GameTest::TearDown();
+  if (std::exchange(offscreen_, false)) unsetenv("SDL_RENDER_DRIVER");
+#if defined(__SANITIZE_ADDRESS__)
+  if (std::exchange(leaksPaused_, false)) __lsan_enable();
+#endif
+}
+
 void EngineTest::UseOffscreenWindow(const char* renderer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_RENDER_DRIVER", renderer, 1);
+  offscreen_ = true;
   game.options.window = true;
   game.options.settings["screen.scale"] = "0.5";
+#if defined(__SANITIZE_ADDRESS__)
+  if (std::string_view(renderer) == "opengl" && !std::exchange(leaksPaused_, true)) __lsan_disable();
+#endif
 }
 
 Bitmap EngineTest::PictureDrawnWhole(const Ref<SceneObject>& sheet) {

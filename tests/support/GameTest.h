@@ -48,13 +48,20 @@ class GameTest : public testing::Test {
 class EngineTest : public GameTest {
  protected:
   void SetUp() override;
+  // Forgets the renderer that UseOffscreenWindow named, and counts leaks again after OpenGL.
+  void TearDown() override;
 
   // Before SetUp: a window that needs no display, drawn by the named renderer, showing the screen at half its size.
+  // Through OpenGL, leaks are not counted until TearDown: its driver keeps blocks from its first draws too, and it is
+  // unloaded, nameless, before they are counted.
   void UseOffscreenWindow(const char* renderer);
 
   // Hides `sheet` for a frame and shows it again, which changes all that it covers twice, so that the second frame is
   // drawn whole from the list; returns that frame's picture, to hold a frame drawn in parts against.
   Bitmap PictureDrawnWhole(const Ref<SceneObject>& sheet);
+
+ private:
+  bool offscreen_ = false, leaksPaused_ = false;
 };
 
 }  // namespace Fizzgrove
