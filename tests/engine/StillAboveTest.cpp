@@ -55,7 +55,7 @@ class StillAboveTest : public EngineTest {
 };
 
 TEST_F(StillAboveTest, ThePartReachesUpToWhatChangedAndStaysBeforeWhatChangedOnce) {
-  for (int frame = 0; frame < 3; ++frame) StillQuads();
+  for (int frame = 0; frame < StillAbove::kRestingFrames; ++frame) StillQuads();
   // The window, the label's letters and the badge, up to the light.
   const std::size_t upToLight = StillQuads();
   EXPECT_GT(upToLight, 1U);
@@ -71,8 +71,27 @@ TEST_F(StillAboveTest, ThePartReachesUpToWhatChangedAndStaysBeforeWhatChangedOnc
   canvas_->Require("Veil")->SetActive(false);
   Still();
   canvas_->Require("Veil")->SetActive(true);
-  for (int frame = 0; frame < 3; ++frame) StillQuads();
+  for (int frame = 0; frame < StillAbove::kRestingFrames; ++frame) StillQuads();
   EXPECT_EQ(StillQuads(), upToLight) << "held anew, as far as the light again";
+}
+
+// As a popup that is still opening when its dim is fully shown: the window moves in the first frames of the veil.
+TEST_F(StillAboveTest, AWindowThatComesToRestAfterTheVeilWasHeldJoinsThePartAndLeavesItWhenItMovesAgain) {
+  const Ref<SceneObject> window = canvas_->Require("Window");
+  const auto slide = [&window] { window->SetPosition(window->Position() + Vec2(0, 3)); };
+  for (int frame = 0; frame < 6; ++frame) {
+    slide();
+    EXPECT_EQ(StillQuads(), 0U) << "frame " << frame << ", the window moving";
+  }
+  std::vector<std::size_t> resting;
+  for (int frame = 0; frame < StillAbove::kRestingFrames + 2; ++frame) resting.push_back(StillQuads());
+  EXPECT_EQ(resting[StillAbove::kRestingFrames - 2], 0U) << "not yet at rest";
+  EXPECT_GT(resting.back(), 1U) << "at rest: the window, the label and the badge";
+
+  slide();
+  EXPECT_EQ(Still(), std::pair(std::size_t{0}, true)) << "moved after it had come to rest";
+  for (int frame = 0; frame < StillAbove::kRestingFrames * 3; ++frame)
+    EXPECT_EQ(StillQuads(), 0U) << "frame " << frame << " at rest again";
 }
 
 // In a window, the frames that start the areas that the light changes from the copy of the veil with the popup's
@@ -107,6 +126,36 @@ TEST_F(StillAboveWindowTest, FramesDrawnOverTheCopyOfWhatStaysStillComeOutAsFram
     }
     const Bitmap partly = game.Picture();
     // The sheet lies over everything.
+    const Bitmap whole = PictureDrawnWhole(sheet);
+    ASSERT_FALSE(partly.pixels.empty());
+    EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+  }
+}
+
+// A window that slides in over the first frames of the veil, as a popup opens, and comes to rest while the light turns;
+// the picture under the veil changes about the frame in which the window joins the copied part, where a copy that
+// shows the veil alone must not be mended as one that shows the window too, and later a spark flies over the window
+// where the light does not reach.
+TEST_F(StillAboveWindowTest, AWindowThatComesToRestOverTheVeilIsCopiedAndTheFramesComeOutAsFramesDrawnWhole) {
+  const Ref<SceneObject> light = canvas_->Require("Light"), sheet = canvas_->Require("Sheet"),
+                         window = canvas_->Require("Window"), spark = canvas_->Require("Spark");
+  // About the frame in which the window has rested long enough to join the part.
+  constexpr int kSlides = 40, kJoins = kSlides + StillAbove::kRestingFrames;
+  for (int round = 0; round < 2; ++round) {
+    canvas_->Require("Veil")->SetActive(false);
+    game.Step();
+    canvas_->Require("Veil")->SetActive(true);
+    for (int frame = 0; frame < kJoins + 40; ++frame) {
+      if (frame < kSlides) window->SetPosition(Vec2(0, static_cast<float>(kSlides - frame) * 2));
+      if (std::abs(frame - kJoins) <= 3)
+        canvas_->Require<Image>("Under")->SetColor(Color::Hex(0x0080ff + static_cast<std::uint32_t>(frame) * 0x100));
+      // Later, the spark flies over a part of the window away from the light.
+      if (frame > kJoins + 5) spark->SetPosition(spark->Position() + Vec2(frame % 2 == 0 ? 4.3f : -2.1f, -1));
+      light->SetRotation(light->Rotation() - 0.37f);
+      game.Step();
+    }
+    EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << "round " << round;
+    const Bitmap partly = game.Picture();
     const Bitmap whole = PictureDrawnWhole(sheet);
     ASSERT_FALSE(partly.pixels.empty());
     EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;

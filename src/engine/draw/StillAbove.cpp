@@ -9,15 +9,21 @@ namespace engine {
 
 StillAbove::Part StillAbove::Look(std::size_t veilEnd, std::uint64_t veilKey, const Damage& damage) {
   const auto quads = damage.Quads();
-  const auto above = quads.subspan(std::min(veilEnd / 4, quads.size()));
   // Counted from the veil, so that what changes below it moves nothing over it.
-  if (known_) {
-    const auto same = std::ranges::mismatch(above, above_).in1 - above.begin();
-    still_ = std::min(still_, static_cast<std::size_t>(same));
+  const auto above = quads.subspan(std::min(veilEnd / 4, quads.size()));
+  steady_.resize(above.size(), 0);
+  std::size_t resting = above.size();
+  for (std::size_t place = 0; place < above.size(); ++place) {
+    if (place < above_.size() && above[place] == above_[place]) {
+      steady_[place] = std::min(steady_[place] + 1, kRestingFrames);
+    } else {
+      if (steady_[place] == kRestingFrames) restless_ = std::min(restless_, place);
+      steady_[place] = 0;
+    }
+    if (steady_[place] < kRestingFrames) resting = std::min(resting, place);
   }
   above_.assign(above.begin(), above.end());
-  known_ = true;
-  const std::size_t count = still_ == kUnknown ? 0 : std::min(still_, above.size());
+  const std::size_t count = std::min(resting, restless_);
   const bool moved = std::exchange(count_, count) != count;
   if (count == 0) return {veilEnd, veilKey, moved};
   const std::size_t end = veilEnd + count * 4;
@@ -26,8 +32,9 @@ StillAbove::Part StillAbove::Look(std::size_t veilEnd, std::uint64_t veilKey, co
 }
 
 void StillAbove::Forget() {
-  known_ = false;
-  still_ = kUnknown;
+  above_.clear();
+  steady_.clear();
+  restless_ = kUnknown;
   count_ = 0;
 }
 

@@ -8,12 +8,17 @@
 
 namespace engine {
 
-// What is drawn over a held veil and stays as it was, such as a popup's window under its turning light: the quads from
-// the veil's end on that no frame has changed since the veil was first held. They may be copied with the veil, so that
-// an area that changes over them draws only what lies above. Once one of them changes, the part ends before it for as
-// long as the veil is held, so that a text that changes now and then costs the copy nothing after the first time.
+// What is drawn over a held veil and stays as it is, such as a popup's window under its turning light: the quads from
+// the veil's end on that have stayed the same for some frames on end. They may be copied with the veil, so that an
+// area that changes over them draws only what lies above. What still moves when the veil is first held, such as a
+// popup that is still opening, joins the part once it has come to rest. A quad that changes after it had come to rest
+// ends the part before it for as long as the veil is held, so that a text that changes now and then costs the copy
+// nothing after the first time.
 class StillAbove {
  public:
+  // Frames that a quad over the veil stays the same before it counts as at rest.
+  static constexpr int kRestingFrames = 10;
+
   struct Part {
     std::size_t end;    // The point after its last.
     std::uint64_t key;  // Names what the veil, all below it and the part draw.
@@ -29,11 +34,12 @@ class StillAbove {
  private:
   static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
 
-  // The quads over the veil in the frame looked at before, how many of them have stayed the same since the veil was
-  // first held, and how many of those the part took.
+  // The quads over the veil in the frame looked at before, and for how many frames each, by its place, has stayed the
+  // same, up to kRestingFrames.
   std::vector<std::uint64_t> above_;
-  std::size_t still_ = kUnknown, count_ = 0;
-  bool known_ = false;
+  std::vector<int> steady_;
+  // The first place whose quad changed after it had come to rest; how many quads the part took.
+  std::size_t restless_ = kUnknown, count_ = 0;
 };
 
 }  // namespace engine
