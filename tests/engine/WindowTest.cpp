@@ -1,6 +1,7 @@
 // A window of another shape than the screen's: its margins show the scene's backdrop, while the screen itself is drawn
 // as it would be without them, in whole frames and in frames that redraw only what changed over the kept picture.
 
+#include "engine/draw/Presenter.h"
 #include "engine/draw/ScreenFit.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
@@ -108,6 +109,34 @@ TEST_F(WindowTest, FramesThatRedrawOnlyWhatChangedComeOutAsFramesDrawnWhole) {
       const Bitmap whole = PictureDrawnWhole(backdrop);
       ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
       EXPECT_TRUE(partly.pixels == whole.pixels) << window.x << " x " << window.y << ", round " << round;
+    }
+  }
+}
+
+// A mark that moves across the screen's left and top edges, in windows with margins beside and above the screen: the
+// areas there start from the kept copy of the backdrop at the screen's first pixels, and the copy must land on them
+// where it was taken, not a pixel further in.
+TEST_F(WindowTest, ChangesAtTheScreensEdgesBesideMarginsComeOutAsFramesDrawnWhole) {
+  const Ref<SceneObject> mark = canvas_->Require("Mark"), backdrop = canvas_->Require("Backdrop");
+  struct Path {
+    Vec2 from, step;
+  };
+  // Along the left edge, down; along the top edge, across. The mark is 40 points large.
+  const std::array paths{Path{{-355, 500}, {0.7f, -23.3f}}, Path{{-300, 625}, {17.9f, 0.3f}}};
+  for (const glm::ivec2& window : {glm::ivec2(640, 640), glm::ivec2(360, 800), glm::ivec2(500, 700)}) {
+    game.ResizeWindow(window);
+    game.Step(2);
+    for (const Path& path : paths) {
+      mark->SetPosition(path.from);
+      for (int frame = 0; frame < 40; ++frame) {
+        mark->SetPosition(mark->Position() + path.step);
+        game.Step();
+      }
+      ASSERT_TRUE(game.Presenting().LastDrawn().fromCopy) << window.x << " x " << window.y;
+      const Bitmap partly = game.Picture();
+      const Bitmap whole = PictureDrawnWhole(backdrop);
+      ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
+      EXPECT_EQ(Differing(partly, whole), 0) << window.x << " x " << window.y << ", from " << path.from.x;
     }
   }
 }

@@ -130,8 +130,12 @@ void CoverCopy::Mended(const Use& use) { kept_ = copy_ && mended_ ? use.key : 0;
 
 void CoverCopy::Show(const SDL_Rect& area, const ScreenFit& fit) {
   // A part a little larger than the area, which the clip cuts, each pixel from the same pixel of the copy. The corners
-  // lie a hundredth of a pixel past whole pixels, so that neither rounding nor truncating them moves the part.
-  const SDL_Rect part = fit.PixelsOf(area);
+  // lie a hundredth of a pixel past whole pixels, so that neither rounding nor truncating them moves the part; and the
+  // part starts no further left or up than the screen, for a device that truncates a corner before the screen's
+  // towards the screen (as SDL's software renderer does, to zero) would move the part a pixel into it.
+  SDL_Rect part = fit.PixelsOf(area);
+  const glm::ivec2 cut = glm::max(fit.Offset() - glm::ivec2(part.x, part.y), 0);
+  part = {part.x + cut.x, part.y + cut.y, part.w - cut.x, part.h - cut.y};
   if (part.w <= 0 || part.h <= 0) return;
   const Vec2 offset(fit.Offset());
   const float scale = fit.Scale();
