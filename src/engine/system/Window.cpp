@@ -4,13 +4,10 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <future>
 #include <map>
-#include <string>
 #include <thread>
 
 #include "engine/core/Errors.h"
@@ -30,11 +27,6 @@ namespace {
 
 constexpr float kDesktopShare = 0.9f;
 constexpr int kPausedWakeMilliseconds = 500;
-// Threads of the software OpenGL driver, where the environment asks for no number. Left to itself it takes one for each
-// core and wakes them all for each picture: a frame that redraws a few small areas then costs more in waking them and
-// sharing out the work than in drawing it, the more so on a virtual machine, where each wake crosses to another core,
-// while three draw the frames of a level as fast as all of them.
-constexpr int kSoftwareDrawingThreads = 3;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamed{{SDLK_ESCAPE, Key::Back},
@@ -82,24 +74,6 @@ void KeepMemoryLean() {
 #endif
 }
 
-// The driver reads the number when the window's device is made; the environment is then left as it was, so that the
-// programs that the game starts run as they would without it.
-class SoftwareDrawingThreads {
- public:
-  SoftwareDrawingThreads() : asked_(SDL_getenv(kName) != nullptr) {
-    if (!asked_) setenv(kName, std::to_string(std::clamp(SDL_GetCPUCount(), 1, kSoftwareDrawingThreads)).c_str(), 1);
-  }
-  ~SoftwareDrawingThreads() {
-    if (!asked_) unsetenv(kName);
-  }
-  SoftwareDrawingThreads(const SoftwareDrawingThreads&) = delete;
-  SoftwareDrawingThreads& operator=(const SoftwareDrawingThreads&) = delete;
-
- private:
-  static constexpr const char* kName = "LP_NUM_THREADS";
-  bool asked_;
-};
-
 // SDL falls back on drivers that show nothing, which is only right when asked for.
 bool HasDisplay() {
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) return false;
@@ -120,7 +94,6 @@ Window::Window(const std::string& title, std::string_view splash) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  const SoftwareDrawingThreads drawingThreads;
   if (!HasDisplay()) throw FatalError("There is no display to open a window on");
   const glm::ivec2 size = FittingSize();
   // Asking for OpenGL now spares making the window a second time.
