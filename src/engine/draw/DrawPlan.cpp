@@ -96,6 +96,16 @@ std::span<const DrawPlan::Draw> DrawPlan::DrawsOf(std::size_t area) const {
   return std::span(draws_).subspan(starts_[area], starts_[area + 1] - starts_[area]);
 }
 
+std::size_t DrawPlan::PictureChanges() const {
+  std::size_t changes = 0;
+  for (std::size_t area = 0; area + 1 < starts_.size(); ++area) {
+    const std::span<const Draw> draws = DrawsOf(area);
+    for (std::size_t draw = 0; draw < draws.size(); ++draw)
+      changes += draw == 0 || draws[draw].batch->texture != draws[draw - 1].batch->texture;
+  }
+  return changes;
+}
+
 void DrawPlan::Add(const DrawList::Batch& batch, std::size_t first, std::size_t count, const SDL_Rect& area) {
   SDL_Rect clip = area;
   if (!ClipsNothing(batch)) {

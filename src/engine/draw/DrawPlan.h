@@ -31,6 +31,9 @@ class DrawPlan {
   void KeepScaledPicturesWhole(bool whole) { keepScaledWhole_ = whole; }
   // The draws of the area at that place in Make's list, in order.
   std::span<const Draw> DrawsOf(std::size_t area) const;
+  // How many of the planned draws take another picture than the draw before them, each area's first counted, for the
+  // area starts from what it lies over.
+  std::size_t PictureChanges() const;
 
   // Where a batch's quads are cut off, in points of the screen from the top left; whether that is the whole screen.
   static SDL_Rect ClipOf(const DrawList::Batch& batch);
