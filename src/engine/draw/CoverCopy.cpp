@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr auto kCopyFormat = SDL_PIXELFORMAT_ARGB8888;
+// Of the window, read back into the copy at once when it is kept.
+constexpr int kRowsReadAtOnce = 32;
 // Frames that a cover stays as it is before a copy of it is kept: one that changes all the time is not worth copying.
 constexpr int kSteadyCoverFrames = 30;
 
@@ -107,11 +109,17 @@ void CoverCopy::Keep(const Use& use, glm::ivec2 window) {
     SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(copy_, SDL_ScaleModeNearest);
   }
-  // Held only for the moment: it is as large as the window.
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.x) * window.y);
+  // Read back a band of rows at a time, through the buffer that mending uses: the device takes another buffer as large
+  // as each read to turn its rows over, and two as large as the window, held at once beside the copy itself, set the
+  // lobby's peak of memory.
   SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, kCopyFormat, pixels.data(), window.x * 4) == 0 &&
-                    SDL_UpdateTexture(copy_, nullptr, pixels.data(), window.x * 4) == 0;
+  bool read = true;
+  for (int top = 0; read && top < window.y; top += kRowsReadAtOnce) {
+    const SDL_Rect band{0, top, window.x, std::min(kRowsReadAtOnce, window.y - top)};
+    readBack_.resize(static_cast<std::size_t>(band.w) * band.h);
+    read = SDL_RenderReadPixels(renderer_, &band, kCopyFormat, readBack_.data(), band.w * 4) == 0 &&
+           SDL_UpdateTexture(copy_, &band, readBack_.data(), band.w * 4) == 0;
+  }
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
   if (read) kept_ = use.key;
 }
