@@ -43,7 +43,7 @@ class StillAboveTest : public EngineTest {
       above_.Forget();
       return {0, false};
     }
-    const StillAbove::Part part = above_.Look(held->end, held->generation, damage_);
+    const StillAbove::Part part = above_.Look(*held, held->generation, damage_);
     return {(part.end - held->end) / 4, part.moved};
   }
   std::size_t StillQuads() { return Still().first; }
@@ -92,6 +92,24 @@ TEST_F(StillAboveTest, AWindowThatComesToRestAfterTheVeilWasHeldJoinsThePartAndL
   EXPECT_EQ(Still(), std::pair(std::size_t{0}, true)) << "moved after it had come to rest";
   for (int frame = 0; frame < StillAbove::kRestingFrames * 3; ++frame)
     EXPECT_EQ(StillQuads(), 0U) << "frame " << frame << " at rest again";
+}
+
+// As a second popup that opens over the first: the dim moves up over the first popup's window, which now lies under it,
+// and holds anew all below it; what lies over it now joins the part once it rests, whatever had changed over the veil
+// where it lay before.
+TEST_F(StillAboveTest, AVeilHeldAnewOverWhatLayAboveItTakesWhatRestsOverItNow) {
+  for (int frame = 0; frame <= StillAbove::kRestingFrames; ++frame) StillQuads();
+  const std::size_t upToLight = StillQuads();
+  ASSERT_GT(upToLight, 1U);
+  // The label changes after it had come to rest, and ends the part before it.
+  canvas_->Require<Text>("Label")->SetText("4");
+  ASSERT_EQ(StillQuads(), 1U);
+
+  const Ref<SceneObject> veil = canvas_->Require("Veil");
+  veil->SetSiblingIndex(canvas_->Require("Window")->SiblingIndex());
+  EXPECT_EQ(Still(), std::pair(std::size_t{0}, true)) << "held anew: the window is under the veil now";
+  for (int frame = 0; frame < StillAbove::kRestingFrames; ++frame) StillQuads();
+  EXPECT_EQ(StillQuads(), upToLight - 1) << "the label's letters and the badge, up to the light";
 }
 
 // In a window, the frames that start the areas that the light changes from the copy of the veil with the popup's
@@ -160,6 +178,28 @@ TEST_F(StillAboveWindowTest, AWindowThatComesToRestOverTheVeilIsCopiedAndTheFram
     ASSERT_FALSE(partly.pixels.empty());
     EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
   }
+}
+
+// The veil moves up over the window, as under a second popup, once the window had been copied with it: the label and
+// the badge come to rest over the veil held anew and are copied with it, and the window now under the veil stays in
+// view.
+TEST_F(StillAboveWindowTest, AVeilThatMovesUpOverTheCopiedWindowIsCopiedAgainAndTheFramesComeOutAsFramesDrawnWhole) {
+  const Ref<SceneObject> light = canvas_->Require("Light"), sheet = canvas_->Require("Sheet");
+  const auto turn = [this, &light](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      light->SetRotation(light->Rotation() - 0.37f);
+      game.Step();
+    }
+  };
+  turn(60);
+  ASSERT_TRUE(game.Presenting().LastDrawn().fromCopy);
+  canvas_->Require("Veil")->SetSiblingIndex(canvas_->Require("Window")->SiblingIndex());
+  turn(StillAbove::kRestingFrames + 40);
+  EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy);
+  const Bitmap partly = game.Picture();
+  const Bitmap whole = PictureDrawnWhole(sheet);
+  ASSERT_FALSE(partly.pixels.empty());
+  EXPECT_TRUE(partly.pixels == whole.pixels);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Da
   use.key = use.first == kNone ? 0 : CoverKey(list, use.first, window);
   bool held = false, moved = false;
   if (const auto& still = list.HeldStill(); still && (use.first == kNone || use.first < still->end)) {
-    const StillAbove::Part part = above_.Look(still->end, HeldKey(list, *still, window), damage);
+    const StillAbove::Part part = above_.Look(*still, HeldKey(list, *still, window), damage);
     use.end = part.end;
     use.key = part.key;
     held = true;

@@ -88,7 +88,7 @@ void DrawList::PutBackHeld() {
     held_.windowScale = windowScale;
     held_.valid = true;
     held_.veil.assign(veil.begin(), veil.end());
-    still_ = Still{veil_->end, ++heldGeneration_};
+    still_ = Still{veil_->end, ++heldGeneration_, true};
     return;
   }
   // A page that has grown since moves the kept coordinates as it moved those of this frame.
@@ -109,7 +109,7 @@ void DrawList::PutBackHeld() {
   batches_.insert(batches_.begin(), held_.batches.begin(), held_.batches.end());
   for (Batch& batch : std::span(batches_).subspan(held_.batches.size()))
     batch.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(batch.first) + shift);
-  still_ = Still{static_cast<std::size_t>(static_cast<std::ptrdiff_t>(veil_->end) + shift), heldGeneration_};
+  still_ = Still{static_cast<std::size_t>(static_cast<std::ptrdiff_t>(veil_->end) + shift), heldGeneration_, false};
 }
 
 void DrawList::TakeChanged() {

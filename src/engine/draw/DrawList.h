@@ -53,6 +53,7 @@ class DrawList {
   struct Still {
     std::size_t end;
     std::uint64_t generation;
+    bool anew;  // All below the veil was taken from this frame, as when the veil moved up over what lay above it.
   };
   const std::optional<Still>& HeldStill() const { return still_; }
 

@@ -7,7 +7,14 @@
 
 namespace engine {
 
-StillAbove::Part StillAbove::Look(std::size_t veilEnd, std::uint64_t veilKey, const Damage& damage) {
+StillAbove::Part StillAbove::Look(const DrawList::Still& held, std::uint64_t veilKey, const Damage& damage) {
+  const std::size_t veilEnd = held.end;
+  // What lay over the veil before tells nothing of what lies over it now. The count that the part took is kept, so
+  // that a part that ends elsewhere now is still seen to have moved.
+  if (held.anew) {
+    steady_.clear();
+    restless_ = kUnknown;
+  }
   const auto quads = damage.Quads();
   // Counted from the veil, so that what changes below it moves nothing over it.
   const auto above = quads.subspan(std::min(veilEnd / 4, quads.size()));

@@ -13,7 +13,8 @@ namespace engine {
 // area that changes over them draws only what lies above. What still moves when the veil is first held, such as a
 // popup that is still opening, joins the part once it has come to rest. A quad that changes after it had come to rest
 // ends the part before it for as long as the veil is held, so that a text that changes now and then costs the copy
-// nothing after the first time.
+// nothing after the first time. A veil held anew, such as one that moved up under a second popup, starts again: what
+// lies over it now comes to rest on its own.
 class StillAbove {
  public:
   // Frames that a quad over the veil stays the same before it counts as at rest.
@@ -25,9 +26,9 @@ class StillAbove {
     bool moved;         // Its end lies elsewhere among the quads over the veil than in the frame looked at before.
   };
 
-  // For each frame that changed, with the veil's end and the key of what it and all below it draw, after the damage of
-  // that frame was found.
-  Part Look(std::size_t veilEnd, std::uint64_t veilKey, const Damage& damage);
+  // For each frame that changed, with what the list holds still and the key of what the veil and all below it draw,
+  // after the damage of that frame was found.
+  Part Look(const DrawList::Still& held, std::uint64_t veilKey, const Damage& damage);
   // No veil is held.
   void Forget();
 
