@@ -13,7 +13,8 @@ constexpr double kMostRedrawnShare = 0.5;
 // copy of its drawing state for each draw that changes the clip, the texture or the blending, and the areas of a busy
 // frame, each drawing the batches over it in turn, could need several hundred of them.
 constexpr std::size_t kMostAreaDraws = 300;
-// Nor may the areas take another picture more often than this. The software GL driver keeps about 17 KB for each draw
+// Nor may areas that do not start from a kept copy take another picture more often than this: with no copy, each area
+// draws all that lies over the cover again. The software GL driver keeps about 17 KB for each draw
 // that binds another texture, until the frame is shown: under a popup's dim whose copy is not yet kept, each area draws
 // the lobby's pictures, the dim and the popup's again, one texture after the other, and a frame of 26 such areas held
 // 4.7 MB that way, more than the whole frame's 61 batches. The areas of a board in play take another picture in fewer
@@ -83,7 +84,7 @@ bool Presenter::Compose(const DrawList& list) {
   drawn_ = {.areas = areas.size()};
   // The plan may grow the reaches, to take in pictures that the device would draw otherwise when cut.
   if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws &&
-      plan_.PictureChanges() <= kMostPictureChanges && fewPixels()) {
+      (cover.fromCopy || plan_.PictureChanges() <= kMostPictureChanges) && fewPixels()) {
     drawn_.fromCopy = cover.fromCopy;
     drawn_.mended = cover.mend;
     DrawParts(list, fit, cover);
