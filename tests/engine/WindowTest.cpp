@@ -113,16 +113,18 @@ TEST_F(WindowTest, FramesThatRedrawOnlyWhatChangedComeOutAsFramesDrawnWhole) {
   }
 }
 
-// A mark that moves across the screen's left and top edges, in windows with margins beside and above the screen: the
-// areas there start from the kept copy of the backdrop at the screen's first pixels, and the copy must land on them
-// where it was taken, not a pixel further in.
+// A mark that moves across the screen's left, top and bottom edges, in windows with margins beside and above the
+// screen: the areas there start from the kept copy of the backdrop at the screen's first and last pixels, and the copy
+// must land on them where it was taken, not a pixel further in. The copy is read back a band of rows at a time, and at
+// 500 x 700 the screen's last rows lie in a band shorter than the others.
 TEST_F(WindowTest, ChangesAtTheScreensEdgesBesideMarginsComeOutAsFramesDrawnWhole) {
   const Ref<SceneObject> mark = canvas_->Require("Mark"), backdrop = canvas_->Require("Backdrop");
   struct Path {
     Vec2 from, step;
   };
-  // Along the left edge, down; along the top edge, across. The mark is 40 points large.
-  const std::array paths{Path{{-355, 500}, {0.7f, -23.3f}}, Path{{-300, 625}, {17.9f, 0.3f}}};
+  // Along the left edge, down; along the top edge and the bottom edge, across. The mark is 40 points large.
+  const std::array paths{Path{{-355, 500}, {0.7f, -23.3f}}, Path{{-300, 625}, {17.9f, 0.3f}},
+                         Path{{-300, -627}, {17.9f, -0.3f}}};
   for (const glm::ivec2& window : {glm::ivec2(640, 640), glm::ivec2(360, 800), glm::ivec2(500, 700)}) {
     game.ResizeWindow(window);
     game.Step(2);
@@ -136,7 +138,8 @@ TEST_F(WindowTest, ChangesAtTheScreensEdgesBesideMarginsComeOutAsFramesDrawnWhol
       const Bitmap partly = game.Picture();
       const Bitmap whole = PictureDrawnWhole(backdrop);
       ASSERT_EQ(std::pair(partly.width, partly.height), std::pair(window.x, window.y));
-      EXPECT_EQ(Differing(partly, whole), 0) << window.x << " x " << window.y << ", from " << path.from.x;
+      EXPECT_EQ(Differing(partly, whole), 0)
+          << window.x << " x " << window.y << ", from " << path.from.x << ", " << path.from.y;
     }
   }
 }
@@ -196,6 +199,51 @@ TEST_F(WindowTest, AnAreaGrownOverMoreThanHalfTheScreenIsDrawnWhole) {
   }
   EXPECT_TRUE(game.Presenting().LastDrawn().whole);
   EXPECT_EQ(Differing(game.Picture(), PictureDrawnWhole(fizz)), 0);
+}
+
+// Marks moving apart from each other, each three pictures with a text over each, under a faint sheet over all the
+// screen: each changed area takes another texture seven times. Without a kept copy to start from, each area draws all
+// that it reaches, and past 150 of those in a frame the frame is drawn whole, for the device holds the drawing state of
+// each until the frame is shown; over the kept copy of the backdrop, the areas draw only what lies over it, and stay
+// drawn in parts. Either way the picture, and the kept picture that the next frames draw over, come out as in frames
+// drawn whole.
+TEST_F(WindowTest, AFrameWhoseAreasTakeAnotherTextureTooOftenWithoutACopyIsDrawnWhole) {
+  std::string layout = "<canvas name='MarksCanvas' depth='1'>";
+  for (int mark = 0; mark < 30; ++mark) {
+    layout += fmt::format("<object name='M{}' at='{} {}'>", mark, -324 + 72 * (mark % 10), -400 + 300 * (mark / 10));
+    for (const int size : {30, 20, 10})
+      layout += fmt::format("<image sprite='ui/round_pink' size='{}'/><text text='8' fontSize='{}' size='{}'/>", size,
+                            size, size);
+    layout += "</object>";
+  }
+  Layouts::Define(layout + "<image name='Sheet' color='#ffffff30' stretch='0'/></canvas>");
+  const auto canvas = Instantiate("MarksCanvas");
+  const Ref<SceneObject> backdrop = canvas_->Require("Backdrop"), sheet = canvas->Require("Sheet");
+  const auto move = [this, &canvas](int marks, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (int mark = 0; mark < marks; ++mark) {
+        const Ref<SceneObject> each = canvas->Require(fmt::format("M{}", mark));
+        each->SetPosition(each->Position() + Vec2(frame % 2 == 0 ? 1.3f : -1.3f, 0));
+      }
+      game.Step();
+    }
+  };
+  // Without the backdrop, no copy: 24 areas take another texture 168 times and are drawn whole, 17 areas 119 times
+  // and are drawn in parts over the picture kept from the frames drawn whole.
+  backdrop->SetActive(false);
+  move(24, 40);
+  EXPECT_EQ(game.Presenting().LastDrawn().areas, 24u);
+  EXPECT_TRUE(game.Presenting().LastDrawn().whole);
+  move(17, 3);
+  EXPECT_EQ(game.Presenting().LastDrawn().areas, 17u);
+  EXPECT_FALSE(game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(Differing(game.Picture(), PictureDrawnWhole(sheet)), 0);
+  // Over the kept copy of the backdrop, 30 areas are drawn in parts.
+  backdrop->SetActive(true);
+  move(30, 40);
+  EXPECT_EQ(game.Presenting().LastDrawn().areas, 30u);
+  EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy && !game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(Differing(game.Picture(), PictureDrawnWhole(sheet)), 0);
 }
 
 // Lights turning by fractions of a degree over a pale panel, as behind a popup's sweets: each frame redraws only the
