@@ -142,11 +142,8 @@ TEST_F(StillAboveWindowTest, FramesDrawnOverTheCopyOfWhatStaysStillComeOutAsFram
     if (round > 0) {
       EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << "round " << round;
     }
-    const Bitmap partly = game.Picture();
     // The sheet lies over everything.
-    const Bitmap whole = PictureDrawnWhole(sheet);
-    ASSERT_FALSE(partly.pixels.empty());
-    EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+    EXPECT_TRUE(ShowsAsDrawnWhole(sheet)) << "round " << round;
   }
 }
 
@@ -173,10 +170,7 @@ TEST_F(StillAboveWindowTest, AWindowThatComesToRestOverTheVeilIsCopiedAndTheFram
       game.Step();
     }
     EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << "round " << round;
-    const Bitmap partly = game.Picture();
-    const Bitmap whole = PictureDrawnWhole(sheet);
-    ASSERT_FALSE(partly.pixels.empty());
-    EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+    EXPECT_TRUE(ShowsAsDrawnWhole(sheet)) << "round " << round;
   }
 }
 
@@ -196,10 +190,7 @@ TEST_F(StillAboveWindowTest, AVeilThatMovesUpOverTheCopiedWindowIsCopiedAgainAnd
   canvas_->Require("Veil")->SetSiblingIndex(canvas_->Require("Window")->SiblingIndex());
   turn(StillAbove::kRestingFrames + 40);
   EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy);
-  const Bitmap partly = game.Picture();
-  const Bitmap whole = PictureDrawnWhole(sheet);
-  ASSERT_FALSE(partly.pixels.empty());
-  EXPECT_TRUE(partly.pixels == whole.pixels);
+  EXPECT_TRUE(ShowsAsDrawnWhole(sheet));
 }
 
 }  // namespace

@@ -271,11 +271,8 @@ TEST_P(VeiledWindowTest, FramesDrawnOverTheVeilsCopyComeOutAsFramesDrawnWhole) {
       move(frame > 0 && frame < 10 ? under : over, {7.3f, -3.1f});
       game.Step();
     }
-    const Bitmap partly = game.Picture();
     // The sheet lies over the veil and all of the screen.
-    const Bitmap whole = PictureDrawnWhole(sheet);
-    ASSERT_FALSE(partly.pixels.empty());
-    EXPECT_TRUE(partly.pixels == whole.pixels) << "round " << round;
+    EXPECT_TRUE(ShowsAsDrawnWhole(sheet)) << "round " << round;
   }
 }
 
@@ -304,10 +301,7 @@ TEST_P(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFram
       over->SetPosition({-10, -140});
       game.Step();
       EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << count << ", " << window.x;
-      const Bitmap partly = game.Picture();
-      const Bitmap whole = PictureDrawnWhole(sheet);
-      ASSERT_FALSE(partly.pixels.empty());
-      EXPECT_TRUE(partly.pixels == whole.pixels) << count << ", " << window.x;
+      EXPECT_TRUE(ShowsAsDrawnWhole(sheet)) << count << ", " << window.x;
     }
   }
 }

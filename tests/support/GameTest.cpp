@@ -117,4 +117,11 @@ Bitmap EngineTest::PictureDrawnWhole(const Ref<SceneObject>& sheet) {
   return game.Picture();
 }
 
+::testing::AssertionResult EngineTest::ShowsAsDrawnWhole(const Ref<SceneObject>& sheet) {
+  const Bitmap partly = game.Picture();
+  if (partly.pixels.empty()) return ::testing::AssertionFailure() << "no picture";
+  if (partly.pixels != PictureDrawnWhole(sheet).pixels) return ::testing::AssertionFailure() << "unlike a whole frame";
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace Fizzgrove

@@ -59,6 +59,8 @@ class EngineTest : public GameTest {
   // Hides `sheet` for a frame and shows it again, which changes all that it covers twice, so that the second frame is
   // drawn whole from the list; returns that frame's picture, to hold a frame drawn in parts against.
   Bitmap PictureDrawnWhole(const Ref<SceneObject>& sheet);
+  // Whether the picture of the frame just drawn is one, and pixel for pixel the frame drawn whole after it.
+  ::testing::AssertionResult ShowsAsDrawnWhole(const Ref<SceneObject>& sheet);
 
  private:
   bool offscreen_ = false, leaksPaused_ = false;
