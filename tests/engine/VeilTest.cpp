@@ -306,6 +306,49 @@ TEST_P(VeiledWindowTest, ATextThatChangesUnderTheVeilMendsTheCopyThatTheNextFram
   }
 }
 
+TEST_P(VeiledWindowTest, ATextThatChangesUnderTheVeilWhileMuchMovesOverItMendsTheCopyOnlyWhereItIs) {
+  const Ref<SceneObject> over = canvas_->Require("Over"), sheet = canvas_->Require("Sheet");
+  const Ref<Text> count = canvas_->Find<Text>("Count");
+  // A row of squares over the veil that change every frame, as a turning light does, far from the text under it.
+  Layouts::Define(R"(<canvas name='VeiledLights' depth='1'><repeat var='x' each='-240 -120 0 120 240'>
+      <image color='#ff08' size='80' at='{x} 250'/></repeat></canvas>)");
+  const Ref<SceneObject> lights = Instantiate("VeiledLights");
+  const auto turn = [&](int frame) {
+    over->SetPosition({-300 + (frame % 160) * 3.7f, 0});
+    for (const Ref<SceneObject>& light : lights->Children()) light->SetRotation(static_cast<float>(frame) * 0.7f);
+  };
+  for (const glm::ivec2& window : {glm::ivec2(0), glm::ivec2(640, 640)}) {
+    if (window.x > 0) game.ResizeWindow(window);
+    int frame = 0;
+    for (; frame < 40; ++frame) {
+      turn(frame);
+      game.Step();
+    }
+    ASSERT_TRUE(game.Presenting().LastDrawn().fromCopy) << "a copy kept, " << window.x;
+    for (const char* number : {"59", "58", "7", "100"}) {
+      // After a frame drawn whole that changed much, one that changes little has the last picture kept again.
+      turn(++frame);
+      game.Step();
+      turn(++frame);
+      count->SetText(number);
+      game.Step();
+      const Presenter::Drawn& drawn = game.Presenting().LastDrawn();
+      ASSERT_TRUE(drawn.mended && !drawn.whole) << number << ", " << window.x;
+      // The text's own area draws what lies under the veil again; the lights' start from the copy.
+      EXPECT_GE(drawn.areasMended, 1u) << number << ", " << window.x;
+      EXPECT_LT(drawn.areasMended, drawn.areas) << number << ", " << window.x;
+      // Then the square over the veil crosses the text, whose area comes from the mended copy.
+      for (const Vec2& at : {Vec2(0, -200), Vec2(0, -100)}) {
+        turn(++frame);
+        over->SetPosition(at);
+        game.Step();
+        EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy) << number << ", " << window.x;
+      }
+      EXPECT_TRUE(ShowsAsDrawnWhole(sheet)) << number << ", " << window.x;
+    }
+  }
+}
+
 // Through OpenGL, whose pages of small pictures grow as more are put on them.
 class VeiledPageTest : public EngineTest {
  protected:

@@ -96,6 +96,9 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   grid_ = grid;
   tiles_.assign(static_cast<std::size_t>(grid.x) * grid.y, kDamageSeed);
 
+  std::swap(belowVeil_, previousBelowVeil_);
+  belowVeil_.clear();
+  const std::size_t veilEnd = list.HeldStill() ? list.HeldStill()->end : 0;
   std::swap(quads_, previousQuads_);
   std::swap(runs_, previousRuns_);
   std::swap(runStarts_, previousRunStarts_);
@@ -112,6 +115,7 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
     const Vec2 clipLow(batch.clip.x - 1, static_cast<float>(screen.y) - batch.clip.Max().y - 1);
     const Vec2 clipHigh = clipLow + batch.clip.Size() + 2.0f;
     for (std::size_t first = batch.first; first + 4 <= batch.first + batch.count; first += 4) {
+      if (first == veilEnd && veilEnd > 0) belowVeil_.assign(tiles_.begin(), tiles_.end());
       std::uint64_t hash = state;
       Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
       for (const DrawList::Point& point : points.subspan(first, 4)) {
@@ -157,6 +161,9 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
   }
 
   runStarts_.push_back(runs_.size());
+  // A veil that ends the list has nothing over it.
+  if (veilEnd > 0 && veilEnd >= points.size()) belowVeil_.assign(tiles_.begin(), tiles_.end());
+  belowComparable_ = comparable && !belowVeil_.empty() && previousBelowVeil_.size() == belowVeil_.size();
 
   areas_.clear();
   if (!comparable) {
@@ -165,6 +172,19 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
     Merge(screen);
   }
   return areas_;
+}
+
+bool Damage::ChangedBelowVeil(const Area& area) const {
+  if (!belowComparable_) return true;
+  const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y) / kTile, 0);
+  const glm::ivec2 to = glm::min((glm::ivec2(area.x + area.width, area.y + area.height) + kTile - 1) / kTile, grid_);
+  for (int row = from.y; row < to.y; ++row) {
+    const std::size_t start = static_cast<std::size_t>(row) * grid_.x;
+    for (std::size_t tile = start + from.x; tile < start + to.x; ++tile) {
+      if (belowVeil_[tile] != previousBelowVeil_[tile]) return true;
+    }
+  }
+  return false;
 }
 
 // Of the pixels of a merged area, at most one in this many more than the changed blocks in it.

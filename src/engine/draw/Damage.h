@@ -41,6 +41,10 @@ class Damage {
   // Names what the quads before that point of the last list draw, and changes with any of them; for a point at the
   // start of a quad.
   std::uint64_t KeyBefore(std::size_t point) const { return point < 4 ? kNoQuads : keys_[point / 4 - 1]; }
+  // Whether what a held veil and all below it draw changed in any tile of that area of the last list compared: where
+  // it did not, they make the same pixels there as in the list compared before. True of every area unless both lists
+  // held a veil and could be compared.
+  bool ChangedBelowVeil(const Area& area) const;
 
  private:
   void Merge(glm::ivec2 screen);
@@ -48,6 +52,10 @@ class Damage {
   static constexpr std::uint64_t kNoQuads = 0x3c6ef372fe94f82b;
 
   std::vector<std::uint64_t> tiles_, previous_;
+  // The tiles as they stood after the held veil's last quad, in this comparison and the one before; empty without a
+  // veil.
+  std::vector<std::uint64_t> belowVeil_, previousBelowVeil_;
+  bool belowComparable_ = false;
   // Each quad's hash, in the list's order, in this comparison and the one before; and after each quad, what all up to
   // it draw.
   std::vector<std::uint64_t> quads_, previousQuads_, keys_;

@@ -33,14 +33,16 @@ SDL_Rect DrawPlan::ClipOf(const DrawList::Batch& batch) {
 
 bool DrawPlan::ClipsNothing(const DrawList::Batch& batch) { return batch.clip.Size() == Screen::Size(); }
 
-std::size_t DrawPlan::Make(const DrawList& list, std::span<SDL_Rect> areas, std::size_t from) {
+std::size_t DrawPlan::Make(const DrawList& list, std::span<SDL_Rect> areas, std::span<const std::size_t> from) {
   Measure(list);
   draws_.clear();
   starts_.clear();
-  for (SDL_Rect& area : areas) {
+  for (std::size_t place = 0; place < areas.size(); ++place) {
+    SDL_Rect& area = areas[place];
+    const std::size_t first = from[place];
     starts_.push_back(draws_.size());
     // A picture taken in may reach others that the area did not: it grows until it cuts none.
-    for (SDL_Rect needed = Pick(list, area, from); !SDL_RectEquals(&needed, &area); needed = Pick(list, area, from)) {
+    for (SDL_Rect needed = Pick(list, area, first); !SDL_RectEquals(&needed, &area); needed = Pick(list, area, first)) {
       area = needed;
       draws_.erase(draws_.begin() + static_cast<std::ptrdiff_t>(starts_.back()), draws_.end());
     }
@@ -96,13 +98,11 @@ std::span<const DrawPlan::Draw> DrawPlan::DrawsOf(std::size_t area) const {
   return std::span(draws_).subspan(starts_[area], starts_[area + 1] - starts_[area]);
 }
 
-std::size_t DrawPlan::PictureChanges() const {
+std::size_t DrawPlan::PictureChanges(std::size_t area) const {
+  const std::span<const Draw> draws = DrawsOf(area);
   std::size_t changes = 0;
-  for (std::size_t area = 0; area + 1 < starts_.size(); ++area) {
-    const std::span<const Draw> draws = DrawsOf(area);
-    for (std::size_t draw = 0; draw < draws.size(); ++draw)
-      changes += draw == 0 || draws[draw].batch->texture != draws[draw - 1].batch->texture;
-  }
+  for (std::size_t draw = 0; draw < draws.size(); ++draw)
+    changes += draw == 0 || draws[draw].batch->texture != draws[draw - 1].batch->texture;
   return changes;
 }
 

@@ -20,10 +20,10 @@ class DrawPlan {
     SDL_Rect clip;             // In points of the screen, from the top left.
   };
 
-  // Plans each area, in points of the screen from the top left, with the quads from the point `from` of the list on,
-  // and answers how many draws they need in all. An area that must take in the whole of a picture that it cuts is grown
-  // to do so, in place.
-  std::size_t Make(const DrawList& list, std::span<SDL_Rect> areas, std::size_t from);
+  // Plans each area, in points of the screen from the top left, with the quads from the point of the list at the
+  // same place in `from` on, and answers how many draws they need in all. An area that must take in the whole of a
+  // picture that it cuts is grown to do so, in place.
+  std::size_t Make(const DrawList& list, std::span<SDL_Rect> areas, std::span<const std::size_t> from);
   // A device that draws a picture shown at another size than its own by stepping through its texels from where the
   // clip cuts it, as SDL's software renderer does with one whose corners make a rectangle upright on the screen, can
   // take other texels for a pixel in a part than in the whole: an area then takes in the whole of each such picture
@@ -31,9 +31,9 @@ class DrawPlan {
   void KeepScaledPicturesWhole(bool whole) { keepScaledWhole_ = whole; }
   // The draws of the area at that place in Make's list, in order.
   std::span<const Draw> DrawsOf(std::size_t area) const;
-  // How many of the planned draws take another picture than the draw before them, each area's first counted, for the
+  // How many of the area's planned draws take another picture than the draw before them, its first counted, for the
   // area starts from what it lies over.
-  std::size_t PictureChanges() const;
+  std::size_t PictureChanges(std::size_t area) const;
 
   // Where a batch's quads are cut off, in points of the screen from the top left; whether that is the whole screen.
   static SDL_Rect ClipOf(const DrawList::Batch& batch);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/draw/Camera.h"
 
 namespace engine {
@@ -66,9 +68,19 @@ bool Presenter::Compose(const DrawList& list) {
   const int margin = static_cast<int>(std::ceil(1.5f / std::max(list.windowScale, 0.01f)));
   areas_.clear();
   reaches_.clear();
+  froms_.clear();
+  copied_.clear();
+  mends_.clear();
+  // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover. Of a
+  // copy that is mended, only the areas where the veil or what lies below it changed draw those again and read them
+  // back into the copy: the others start from the copy, which still shows there what they would draw.
   for (const Damage::Area& area : areas) {
     areas_.push_back({area.x, area.y, area.width, area.height});
     reaches_.push_back({area.x, area.y, area.width + margin, area.height + margin});
+    const bool mends = cover.mend && damage_.ChangedBelowVeil(area), copied = cover.fromCopy || (cover.mend && !mends);
+    mends_.push_back(mends);
+    copied_.push_back(copied);
+    froms_.push_back(copied ? cover.end : cover.From());
   }
   const auto fewPixels = [this] {
     long long reached = 0;
@@ -76,17 +88,23 @@ bool Presenter::Compose(const DrawList& list) {
     return reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
   };
   const bool little = fewPixels();
-  // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover.
-  const std::size_t over = cover.fromCopy ? cover.end : cover.From();
-  // A copy that is mended splits the draw that crosses the cover's end, in each area.
-  const std::size_t starts =
-      (cover.fromCopy || cover.first == CoverCopy::kNone ? reaches_.size() : 0) + (cover.mend ? reaches_.size() : 0);
+  // Each area starts from the copy or from black without a cover, and one that mends splits the draw that crosses the
+  // cover's end.
+  std::size_t starts = 0;
+  for (std::size_t area = 0; area < areas_.size(); ++area)
+    starts += (copied_[area] || cover.first == CoverCopy::kNone ? 1 : 0) + (mends_[area] ? 1 : 0);
+  const auto pictureChanges = [&] {
+    std::size_t changes = 0;
+    for (std::size_t area = 0; area < areas_.size(); ++area) changes += copied_[area] ? 0 : plan_.PictureChanges(area);
+    return changes;
+  };
   drawn_ = {.areas = areas.size()};
   // The plan may grow the reaches, to take in pictures that the device would draw otherwise when cut.
-  if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, over) + starts <= kMostAreaDraws &&
-      (cover.fromCopy || plan_.PictureChanges() <= kMostPictureChanges) && fewPixels()) {
+  if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, froms_) + starts <= kMostAreaDraws &&
+      pictureChanges() <= kMostPictureChanges && fewPixels()) {
     drawn_.fromCopy = cover.fromCopy;
     drawn_.mended = cover.mend;
+    drawn_.areasMended = static_cast<std::size_t>(std::ranges::count(mends_, true));
     DrawParts(list, fit, cover);
   } else {
     drawn_.whole = true;
@@ -114,13 +132,13 @@ void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const Cove
   for (std::size_t area = 0; area < reaches_.size(); ++area) {
     const SDL_Rect& reach = reaches_[area];
     SDL_RenderSetClipRect(renderer_, &reach);
-    if (cover.fromCopy) {
+    if (copied_[area]) {
       cover_.Show(reach, fit);
     } else if (cover.first == CoverCopy::kNone) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &reach);
     }
-    if (cover.mend) {
+    if (mends_[area]) {
       draw_.Planned(list, plan_, area, 0, cover.end);
       cover_.Mend(areas_[area], fit);
       draw_.Planned(list, plan_, area, cover.end);

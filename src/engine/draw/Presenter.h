@@ -36,10 +36,11 @@ class Presenter {
 
   // How the last frame that changed was drawn, to see where a frame's work goes.
   struct Drawn {
-    bool whole = false;     // All of it, rather than its changed areas.
-    bool fromCopy = false;  // The areas started from the kept copy of the cover.
-    bool mended = false;    // The areas mended that copy.
-    std::size_t areas = 0;  // Changed.
+    bool whole = false;           // All of it, rather than its changed areas.
+    bool fromCopy = false;        // The areas started from the kept copy of the cover.
+    bool mended = false;          // The areas mended that copy.
+    std::size_t areas = 0;        // Changed.
+    std::size_t areasMended = 0;  // Of those, the ones that drew the veil and what lies below it again to mend it.
   };
   const Drawn& LastDrawn() const { return drawn_; }
 
@@ -57,6 +58,10 @@ class Presenter {
   // The changed areas, in points of the screen from the top left; and each grown to take in the pixels that the
   // device's clip cuts short.
   std::vector<SDL_Rect> areas_, reaches_;
+  // For each area, the point of the list from which it draws, whether it starts from the kept copy, and whether it
+  // mends that copy.
+  std::vector<std::size_t> froms_;
+  std::vector<bool> copied_, mends_;
   glm::ivec2 window_{0};
   const Sprite* backdrop_ = nullptr;
   Drawn drawn_;
