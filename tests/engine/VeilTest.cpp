@@ -349,6 +349,41 @@ TEST_P(VeiledWindowTest, ATextThatChangesUnderTheVeilWhileMuchMovesOverItMendsTh
   }
 }
 
+TEST_P(VeiledWindowTest, AChangeUnderTheVeilWithinOneTileMendsTheCopyThereAtTheScreensEdgesToo) {
+  const Ref<SceneObject> under = canvas_->Require("Under"), over = canvas_->Require("Over");
+  const Ref<SceneObject> sheet = canvas_->Require("Sheet");
+  const auto moveOver = [&](int frame) { over->SetPosition({-300 + (frame % 160) * 3.7f, 0}); };
+  // So small that it touches one tile alone, with the pixel of slack on each side: the changed area is that tile.
+  under->SetSize({6, 6});
+  constexpr int kTile = Damage::kTile;
+  const glm::ivec2 grid = glm::ivec2(Screen::Size()) / kTile;
+  const glm::ivec2 tiles[] = {{0, 0}, {grid.x - 1, 20}, {30, grid.y - 1}, grid - 1, {20, 30}};
+  for (const glm::ivec2& window : {glm::ivec2(0), glm::ivec2(640, 640)}) {
+    if (window.x > 0) game.ResizeWindow(window);
+    int frame = 0, round = 0;
+    for (const glm::ivec2& tile : tiles) {
+      const auto colour = [&] { return round++ % 2 == 0 ? Color{1, 0.5f, 0, 1} : Color{0, 0.5f, 1, 1}; };
+      // A new colour has the square taken where it now is, in the middle of that tile; then it holds still long
+      // enough for the copy to be kept.
+      SetScreenPosition(under, {tile.x * kTile + kTile / 2.0f, Screen::Size().y - (tile.y * kTile + kTile / 2.0f)});
+      under->Get<Image>()->SetColor(colour());
+      for (const int last = frame + 40; frame < last; ++frame) {
+        moveOver(frame);
+        game.Step();
+      }
+      ASSERT_TRUE(game.Presenting().LastDrawn().fromCopy) << tile.x << " " << tile.y << ", " << window.x;
+      moveOver(frame++);
+      under->Get<Image>()->SetColor(colour());
+      game.Step();
+      const Presenter::Drawn& drawn = game.Presenting().LastDrawn();
+      ASSERT_TRUE(drawn.mended && !drawn.whole) << tile.x << " " << tile.y << ", " << window.x;
+      // The square's tile alone draws what lies under the veil again; the moving square's area starts from the copy.
+      EXPECT_EQ(drawn.areasMended, 1u) << tile.x << " " << tile.y << ", " << window.x;
+      EXPECT_TRUE(ShowsAsDrawnWhole(sheet)) << tile.x << " " << tile.y << ", " << window.x;
+    }
+  }
+}
+
 // Through OpenGL, whose pages of small pictures grow as more are put on them.
 class VeiledPageTest : public EngineTest {
  protected:
