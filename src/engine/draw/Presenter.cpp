@@ -129,7 +129,7 @@ void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const Cove
 void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover) {
   showing_->Resume();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  for (std::size_t area = 0; area < reaches_.size(); ++area) {
+  const auto draw = [&](std::size_t area) {
     const SDL_Rect& reach = reaches_[area];
     SDL_RenderSetClipRect(renderer_, &reach);
     if (copied_[area]) {
@@ -145,6 +145,14 @@ void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const Cove
     } else {
       draw_.Planned(list, plan_, area);
     }
+  };
+  // The areas that mend the copy go last: where one that starts from the copy reaches into one that mends, the one that
+  // mends draws over it, so that no pixel comes from a part of the copy whose mend failed to read.
+  for (std::size_t area = 0; area < reaches_.size(); ++area) {
+    if (!mends_[area]) draw(area);
+  }
+  for (std::size_t area = 0; area < reaches_.size(); ++area) {
+    if (mends_[area]) draw(area);
   }
   if (cover.mend) cover_.Mended(cover);
   for (const SDL_Rect& reach : reaches_) showing_->DrewPart(fit.PixelsOf(reach));
