@@ -32,7 +32,12 @@ eventually() {
 }
 
 drive() { "$bin/fizzgrove-drive" --quiet "$@" 2>/dev/null; }
-received() { (($(grep -c "$1" "$work/server/requests.jsonl") >= ${2:-1})); }
+# received NAME [COUNT]: the server has had at least COUNT (1) requests of that name; none before it writes its log.
+received() {
+  local count
+  count=$(grep -c "$1" "$work/server/requests.jsonl" 2>/dev/null) || true
+  ((${count:-0} >= ${2:-1}))
+}
 shot() { [[ -z $shots ]] || import -window "$window" "$shots/$1.png"; }
 
 # Screen points count from the bottom left of 720 x 1280; the window is half that size.
