@@ -1,6 +1,8 @@
 // A window of another shape than the screen's: its margins show the scene's backdrop, while the screen itself is drawn
 // as it would be without them, in whole frames and in frames that redraw only what changed over the kept picture.
 
+#include <SDL.h>
+
 #include "engine/draw/Presenter.h"
 #include "engine/draw/ScreenFit.h"
 #include "engine/ui/Image.h"
@@ -199,6 +201,54 @@ TEST_F(WindowTest, AnAreaGrownOverMoreThanHalfTheScreenIsDrawnWhole) {
   }
   EXPECT_TRUE(game.Presenting().LastDrawn().whole);
   EXPECT_EQ(Differing(game.Picture(), PictureDrawnWhole(fizz)), 0);
+}
+
+// Each event after which the window may show other pixels than those drawn, pushed as the system sends it, has the
+// next frame drawn whole from the list, where a mark that moves alone is drawn in parts; an event that loses no pixels
+// leaves that frame in parts, and the frames after either go back to parts. The desktop tests cover a window for real,
+// but no display here moves a window to another display or resets its device.
+TEST_F(WindowTest, EachEventAfterWhichTheWindowMayShowOtherPixelsHasTheNextFrameDrawnWhole) {
+  const Ref<SceneObject> mark = canvas_->Require("Mark");
+  // Forty frames take the mark past the one that keeps the backdrop's copy, which is drawn whole.
+  const auto nudge = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      mark->SetPosition(mark->Position() + Vec2(frame % 2 == 0 ? 3.0f : -3.0f, 0));
+      game.Step();
+    }
+  };
+  nudge(40);
+  ASSERT_FALSE(game.Presenting().LastDrawn().whole);
+  struct Case {
+    const char* name;
+    Uint32 type;
+    SDL_WindowEventID kind;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"exposed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, true},
+      {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED, true},
+      {"size changed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, true},
+      {"moved to another display", SDL_WINDOWEVENT, SDL_WINDOWEVENT_DISPLAY_CHANGED, true},
+      {"shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
+      {"maximized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, true},
+      {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
+      {"render targets reset", SDL_RENDER_TARGETS_RESET, SDL_WINDOWEVENT_NONE, true},
+      {"device reset", SDL_RENDER_DEVICE_RESET, SDL_WINDOWEVENT_NONE, true},
+      {"moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, false},
+      {"focus gained", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false},
+      {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},
+  };
+  for (const Case& each : cases) {
+    SDL_Event event{};
+    event.type = each.type;
+    if (each.type == SDL_WINDOWEVENT) event.window.event = static_cast<Uint8>(each.kind);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    nudge(1);
+    EXPECT_EQ(game.Presenting().LastDrawn().whole, each.whole) << each.name;
+    nudge(40);
+    EXPECT_FALSE(game.Presenting().LastDrawn().whole) << "after " << each.name;
+  }
+  EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
 }
 
 // Marks moving apart from each other, each three pictures with a text over each, under a faint sheet over all the
