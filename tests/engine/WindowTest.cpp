@@ -218,36 +218,37 @@ TEST_F(WindowTest, EachEventAfterWhichTheWindowMayShowOtherPixelsHasTheNextFrame
   };
   nudge(40);
   ASSERT_FALSE(game.Presenting().LastDrawn().whole);
-  struct Case {
-    const char* name;
-    Uint32 type;
-    SDL_WindowEventID kind;
-    bool whole;
-  };
-  const Case cases[] = {
-      {"exposed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, true},
-      {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED, true},
-      {"size changed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, true},
-      {"moved to another display", SDL_WINDOWEVENT, SDL_WINDOWEVENT_DISPLAY_CHANGED, true},
-      {"shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
-      {"maximized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, true},
-      {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
-      {"render targets reset", SDL_RENDER_TARGETS_RESET, SDL_WINDOWEVENT_NONE, true},
-      {"device reset", SDL_RENDER_DEVICE_RESET, SDL_WINDOWEVENT_NONE, true},
-      {"moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, false},
-      {"focus gained", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false},
-      {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},
-  };
-  for (const Case& each : cases) {
+  const auto windowEvent = [](SDL_WindowEventID kind) {
     SDL_Event event{};
-    event.type = each.type;
-    if (each.type == SDL_WINDOWEVENT) event.window.event = static_cast<Uint8>(each.kind);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(kind);
+    return event;
+  };
+  const auto deviceEvent = [](SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+  };
+  const auto expectNextFrame = [&](SDL_Event event, bool whole) {
+    const std::string name = fmt::format("event {:#x}, window event {}", event.type, event.window.event);
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     nudge(1);
-    EXPECT_EQ(game.Presenting().LastDrawn().whole, each.whole) << each.name;
+    EXPECT_EQ(game.Presenting().LastDrawn().whole, whole) << name;
     nudge(40);
-    EXPECT_FALSE(game.Presenting().LastDrawn().whole) << "after " << each.name;
-  }
+    EXPECT_FALSE(game.Presenting().LastDrawn().whole) << "after " << name;
+  };
+  // Exposed, resized, size changed, moved to another display, shown, maximized and restored; the device's render
+  // targets or the device itself reset.
+  for (const SDL_Event& event : {windowEvent(SDL_WINDOWEVENT_EXPOSED), windowEvent(SDL_WINDOWEVENT_RESIZED),
+                                 windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED),
+                                 windowEvent(SDL_WINDOWEVENT_DISPLAY_CHANGED), windowEvent(SDL_WINDOWEVENT_SHOWN),
+                                 windowEvent(SDL_WINDOWEVENT_MAXIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
+                                 deviceEvent(SDL_RENDER_TARGETS_RESET), deviceEvent(SDL_RENDER_DEVICE_RESET)})
+    expectNextFrame(event, true);
+  // Moved, and the focus gained or lost: the window shows what was drawn.
+  for (const SDL_Event& event : {windowEvent(SDL_WINDOWEVENT_MOVED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                                 windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)})
+    expectNextFrame(event, false);
   EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
 }
 
