@@ -31,6 +31,8 @@ constexpr int kShippedLevels = 120;
 constexpr int kIdleRounds = 3;
 constexpr double kSettleSeconds = 1;
 constexpr double kIdleSeconds = 4;
+// Enough for a popup to finish opening and for what it shows to come to rest, as a player sees it.
+constexpr double kOpeningSeconds = 2;
 constexpr int kRestingLevel = 12;
 
 // Where each measure, in a process of its own, leaves its figures for the summary.
@@ -200,18 +202,31 @@ void MeasureIdle() {
   fmt::print("idle lobby: {:.0f}% of a core; a bare window {:.0f}%\n", lobby, lobbyBare);
   fmt::print("peak memory in the lobby: {:.0f} MB\n", Megabytes(getpid(), "VmHWM"));
   Record("lobby_megabytes", Megabytes(getpid(), "VmHWM"));
+  // Each popup is measured in rounds beside the lobby and a bare window, one right after the other, since the load of
+  // the machine, which moves from one minute to the next, then weighs on all three alike. Its goal is held against
+  // the lobby of its own rounds.
   for (const RestingPopup& popup : kRestingPopups) {
-    popup.open(game);
-    game.Until(
-        [&] {
-          const PopupManager& popups = PopupManager::Instance();
-          return popups.CurrentPopup && popups.CurrentPopupType == popup.kind;
-        },
-        popup.title);
-    const auto [share, bare] = measure(popup.name);
-    fmt::print("idle lobby with {} open: {:.0f}% of a core; the lobby {:.0f}%, a bare window {:.0f}%\n", popup.title,
-               share, lobby, bare);
-    ReachLobby(game);
+    std::vector<double> bare, lobbyShares, shares;
+    for (int round = 0; round < kIdleRounds; ++round) {
+      bare.push_back(bareShare());
+      lobbyShares.push_back(gameShare());
+      popup.open(game);
+      game.Until(
+          [&] {
+            const PopupManager& popups = PopupManager::Instance();
+            return popups.CurrentPopup && popups.CurrentPopupType == popup.kind;
+          },
+          popup.title);
+      game.RunInRealTime(kOpeningSeconds);
+      shares.push_back(gameShare());
+      ReachLobby(game);
+    }
+    const double share = Percentile(shares, 0.5), beside = Percentile(lobbyShares, 0.5);
+    Record(fmt::format("{}_cpu", popup.name), share);
+    Record(fmt::format("{}_lobby_cpu", popup.name), beside);
+    Record(fmt::format("{}_bare_cpu", popup.name), Percentile(bare, 0.5));
+    fmt::print("idle lobby with {} open: {:.0f}% of a core; the lobby beside it {:.0f}%, a bare window {:.0f}%\n",
+               popup.title, share, beside, Percentile(bare, 0.5));
   }
   Bot bot(game);
   bot.StartLevel(kRestingLevel);
@@ -360,8 +375,8 @@ void PrintGoals() {
     const auto bare = figure(fmt::format("{}_bare_cpu", name));
     row(goal, figure(fmt::format("{}_cpu", name)), "%", bare, "bare window", times(bare, 2, 5), true);
   }
-  const auto lobby = figure("lobby_cpu");
   for (const RestingPopup& popup : kRestingPopups) {
+    const auto lobby = figure(fmt::format("{}_lobby_cpu", popup.name));
     row(fmt::format("1. idle lobby, {} open, CPU", popup.title), figure(fmt::format("{}_cpu", popup.name)), "%", lobby,
         "lobby", times(lobby, 1.5), true);
   }
