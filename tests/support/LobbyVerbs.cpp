@@ -11,6 +11,16 @@ constexpr float kBackKeySeconds = 0.5f;
 
 bool LobbyIsShown() { return SceneLobby::Current() && !SceneControlManager::Instance().IsLoadingScene; }
 
+// The reward boxes of a hard level's first clear keep the back key off until one is opened. A player takes the first,
+// which is free while all three are closed; the back key closes the popup once it has opened.
+bool TakeTheFreeBox(Driver& game) {
+  if (PopupManager::Instance().CurrentPopupType != PopupType::PopupBonusLevelClearReward) return false;
+  const auto box = [](int index) { return fmt::format("PopupBonusLevelClearReward/Box{}", index); };
+  if (!std::ranges::all_of(std::views::iota(0, 3), [&](int index) { return game.Sees(box(index)); })) return false;
+  game.Press(box(0));
+  return true;
+}
+
 const Driver::Verb kLobby("lobby", [](Driver& game, const Driver::Arguments&) {
   ReachLobby(game);
   return std::string();
@@ -28,7 +38,7 @@ void ReachLobby(Driver& game) {
     const Ref<Popup> popup = PopupManager::Instance().CurrentPopup;
     if (popup) {
       game.Wait(kBackKeySeconds);
-      if (PopupManager::Instance().CurrentPopup == popup) game.Back();
+      if (PopupManager::Instance().CurrentPopup == popup && !TakeTheFreeBox(game)) game.Back();
     }
     game.Step();
     if (busy || popup) quietSince = Time::UnscaledNow();

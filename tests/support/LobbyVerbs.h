@@ -4,7 +4,8 @@
 
 namespace Fizzgrove {
 
-// Waits for the lobby, closing popups (a level's results too) until none comes. The driver's verb "lobby".
+// Waits for the lobby, closing popups (a level's results too) until none comes, as a player would: a hard level's
+// reward boxes once the free one is open. The driver's verb "lobby".
 void ReachLobby(Driver& game);
 
 }  // namespace Fizzgrove
