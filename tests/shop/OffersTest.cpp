@@ -181,6 +181,33 @@ TEST_F(OffersTest, AWinThatFillsThePigOffersItAndThenABundle) {
   EXPECT_FALSE(game.Sees("ClearPackageOffer/Buy"));
 }
 
+// The bundle offered next covers the card at once, so the coins that fly from the card to the counter, over every
+// popup, are what shows the purchase; the counter keeps the old balance until the first of them lands, and stays over
+// the bundle when the flight has ended.
+TEST_F(OffersTest, AStarterPackBoughtAfterAWinFliesItsCoinsOverTheBundleThatFollows) {
+  const auto counterIsOverPopups = [] {
+    return UIManager::Instance().CoinCurrencyCamera->depth > PopupManager::Instance().PopupCamera->depth;
+  };
+  ReachLobby(game);
+  Bot bot(game);
+  bot.StartLevel(1);
+  ASSERT_EQ(bot.Play(), Bot::Result::Won);
+  game.Until("Starter Pack");
+  game.Press("ClearPackageOffer/Buy");
+  game.Press("StoreSheet/Buy");
+  EXPECT_EQ(TopPopup(), PopupType::PopupRecommendationAfterStarterPack);
+  const Ref<Text> balance = UIManager::Instance().Require<Text>("CoinBalance");
+  EXPECT_EQ(balance->GetText(), "0");
+  game.Until("GetCoinEffect2");
+  EXPECT_TRUE(counterIsOverPopups());
+  game.Until([&] { return balance->GetText() == "20"; }, "the first coin to land");
+  game.Wait(kFlightSeconds);
+  ExpectLastPurchase("pack_starter_fz_199", 1.99f);
+  EXPECT_EQ(TopPopup(), PopupType::PopupRecommendationAfterStarterPack);
+  EXPECT_TRUE(counterIsOverPopups());
+  EXPECT_TRUE(game.Sees("AddCoins"));
+}
+
 TEST_F(OffersTest, EveryPackGrantsWhatItShowsAndIsRemembered) {
   struct Case {
     PopupType popup;

@@ -18,6 +18,7 @@ struct PopupDataRecommendationAfterStarterPack : IPopupData {
 class PopupRecommendationAfterStarterPack : public Popup {
  public:
   void Start() override;
+  void LateUpdate() override;
   void OnEventClose() override;
 
  private:
