@@ -502,6 +502,25 @@ TEST_F(MapToolTest, GoalInAndOutArePlacedOnlyInTheModesThatKeepThem) {
   EXPECT_FALSE(EditedBoard().bringDownGenerator(2, 2));
 }
 
+// A label that ends in dots reads as one cut short, and one shrunk below three quarters of its size no longer reads at
+// the editor's window size, where nothing is scaled. An item that opens a list says so by its mark instead.
+TEST_F(MapToolTest, EveryPaletteLabelReadsWhole) {
+  OpenEditor();
+  EXPECT_EQ(Screen::Size(), Vec2(1280, 720));
+  for (const auto frame : MapToolManager::Instance().Require("MainMenu")->FindAll("Frame")) {
+    for (const Ref<SceneObject> part : frame->Parent()->Children()) {
+      const Ref<Text> label = part->Get<Text>();
+      if (!label) continue;
+      SCOPED_TRACE(frame->Parent()->Path());
+      EXPECT_THAT(label->GetText(), testing::Not(testing::AnyOf(EndsWith("..."), EndsWith("…"))));
+      EXPECT_GE(label->ShownSize().x, 0.75f * label->PreferredSize().x) << label->GetText();
+    }
+  }
+  Press("TabDirection");
+  EXPECT_TRUE(game.Sees("ImgRail/Opens"));
+  EXPECT_FALSE(game.Sees("Eraser/Opens"));
+}
+
 TEST_F(MapToolTest, EveryPaletteItemHasAPictureAndShiftSearchesForIt) {
   OpenEditor();
   MapToolManager& manager = MapToolManager::Instance();

@@ -37,7 +37,9 @@ void MapToolSelectObject::SelectItem(Ref<SceneObject> item) { MapToolManager::In
 void MapToolSelectObjectWithSubLists::Configure(const Properties& properties) {
   MapToolSelectObject::Configure(properties);
   for (const Properties& row : properties.Rows()) {
-    subLists_[row.Get<std::string>("code")] = Require(row.Get<std::string>("opens"));
+    const auto code = row.Get<std::string>("code");
+    subLists_[code] = Require(row.Get<std::string>("opens"));
+    Require("Items")->Require(code)->Require("Opens")->SetActive(true);
   }
 }
 
