@@ -322,6 +322,8 @@ class GameMain : public InjectableBehaviour {
   void ShowChristmasEventSpinPopup(Action<> closeCallback);
   void OpenPopupGameResult();
   void OnEventWinPopupClose();
+  // The next level is played from the start popup that the win opened: the won level leaves the screen with it.
+  void ClearAwayForNextLevel();
 
   // ---- The end bonus (EndBonus.cpp) and the ways out (Leaving.cpp)
   void DoStartSweetFestival();

@@ -125,12 +125,13 @@ TEST_F(ResultTest, AWinLeadsOnToTheNextLevel) {
   EXPECT_EQ(Level().score, 0);
 }
 
-TEST_F(ResultTest, TheBoardStaysInSightUntilTheFadeToTheLobbyCoversIt) {
-  Start(OneMoveLevel("N1:3", 3));
-  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
-  Swap(kWinningFrom, kWinningTo);
-  UntilPopup(PopupType::PopupGameClearNew);
-  game.Press("PopupGameClearNew/Close");
+bool BoardInSight() {
+  const Ref<SceneObject> board = BoardManager::main ? BoardManager::main->slotGroup : Ref<SceneObject>();
+  return board && board->ActiveInHierarchy() && !board->Children().empty();
+}
+
+// Checks each frame of the game scene until the fade covers it, and counts them.
+int WhileTheFadeLetsTheLevelShow(Driver& game, const std::function<void(int frame)>& check) {
   const SceneControlManager& scenes = SceneControlManager::Instance();
   const Ref<SceneObject> fade = Scenes::FindAllOfType<UISceneLoading>(true).at(0)->object();
   const auto covered = [&fade] {
@@ -139,19 +140,48 @@ TEST_F(ResultTest, TheBoardStaysInSightUntilTheFadeToTheLobbyCoversIt) {
     }
     return false;
   };
-  int framesFading = 0;
+  int frames = 0;
   game.Until(
       [&] {
         if (scenes.CurrentSceneType != SceneType::Game || covered()) return true;
-        const Ref<SceneObject> board = BoardManager::main ? BoardManager::main->slotGroup : Ref<SceneObject>();
-        EXPECT_TRUE(board && board->ActiveInHierarchy() && !board->Children().empty())
-            << "after " << framesFading << " frames of the fade";
-        ++framesFading;
+        check(frames++);
         return false;
       },
       "the fade to cover the level");
-  EXPECT_GT(framesFading, 10);
+  return frames;
+}
+
+TEST_F(ResultTest, TheBoardStaysInSightUntilTheFadeToTheLobbyCoversIt) {
+  Start(OneMoveLevel("N1:3", 3));
+  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
+  Swap(kWinningFrom, kWinningTo);
+  UntilPopup(PopupType::PopupGameClearNew);
+  game.Press("PopupGameClearNew/Close");
+  const int frames = WhileTheFadeLetsTheLevelShow(
+      game, [](int frame) { EXPECT_TRUE(BoardInSight()) << "after " << frame << " frames of the fade"; });
+  EXPECT_GT(frames, 10);
+  const SceneControlManager& scenes = SceneControlManager::Instance();
   game.Until([&scenes] { return scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene; }, "the lobby");
+}
+
+// The scene is played again for the next level, and what shows of the won one under the fade would read as it coming
+// back.
+TEST_F(ResultTest, TheWonLevelLeavesTheScreenWithTheNextLevelsStartPopup) {
+  Start(OneMoveLevel("N1:3", 3));
+  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
+  Swap(kWinningFrom, kWinningTo);
+  UntilPopup(PopupType::PopupGameClearNew);
+  game.Press("Next");
+  UntilPopup(PopupType::PopupGameStart);
+  ASSERT_TRUE(game.Sees("Lv. 1"));
+  game.Press("PopupGameStart/Play");
+  const int frames = WhileTheFadeLetsTheLevelShow(game, [this](int frame) {
+    EXPECT_FALSE(BoardInSight()) << "after " << frame << " frames of the fade";
+    for (const char* hud : {"Lv. 1", "MOVES"}) EXPECT_FALSE(game.Sees(hud)) << hud << " after " << frame << " frames";
+  });
+  EXPECT_GT(frames, 10);
+  game.Until("Lv. 2");
+  EXPECT_TRUE(BoardInSight());
 }
 
 TEST_F(ResultTest, AWonLevelCannotBeQuitAndTheRatingIsAskedOncePastLevelThirty) {

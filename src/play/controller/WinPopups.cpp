@@ -15,6 +15,7 @@
 #include "level/MapData.h"
 #include "net/ServerDataTable.h"
 #include "play/GameMain.h"
+#include "play/hud/CPanelGameUI.h"
 #include "play/popups/PopupDataGameStart.h"
 #include "play/popups/PopupGameClear.h"
 #include "shop/piggy/PopupInGamePig.h"
@@ -123,6 +124,12 @@ void GameMain::OpenPopupGameResult() {
   MapData::main = std::make_shared<MapData>(next, trophyManager_->IsTrophyMode(next));
   PopupManager::Instance().Add(PopupType::PopupGameStart, {.actionCloseEvent = {this, &GameMain::OnEventWinPopupClose},
                                                            .data = std::make_shared<PopupDataGameStart>(next)});
+}
+
+// Under the fade that replays the scene, the won level's board and HUD would read as that level coming back.
+void GameMain::ClearAwayForNextLevel() {
+  BoardManager::main->RemoveBoard();
+  SetActive(CPanelGameUI::Instance(), false);
 }
 
 // The board stays in sight while the screen fades to the lobby: the scene's hide takes it down once the fade covers it.

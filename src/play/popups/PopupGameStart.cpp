@@ -99,6 +99,7 @@ void PopupGameStart::MovePartyTimeGauge() {
 void PopupGameStart::OnEventButtonGamePlay() {
   eventClose = {};  // It is the opener's way back to the lobby.
   OnEventClose();
+  if (!InLobby()) GameMain::main->ClearAwayForNextLevel();
   PlayerDataManager::Instance().lastPlayedLevel = nStartLevel;
   MapData::main = std::make_shared<MapData>(nStartLevel, _trophyManager->IsTrophyMode(nStartLevel));
   Inject<IGameEventManager>()->Fire(LevelStartButtonClickedEvent{nStartLevel});
