@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "data/PlayerDataManager.h"
+#include "engine/draw/Camera.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "frame/texts/LocalizingStringManager.h"
 #include "level/MapData.h"
@@ -160,6 +161,37 @@ TEST_F(LobbyTest, MapOpensThePlayersEpisodeAndOnlyUnlockedLevels) {
   PressAndWait("Ball22");
   EXPECT_TRUE(game.Sees("Level 22"));
   EXPECT_FALSE(game.Sees("RewardProgress")) << "a replay earns no box";
+}
+
+// From one edge of the start popup's window to the other: the empty bands before, between and after its parts.
+std::vector<float> EmptyBandsOfTheStartPopup() {
+  const Ref<SceneObject> popup = PopupManager::Instance().CurrentPopup->object();
+  std::vector<Rect> parts;
+  for (const Ref<SceneObject> part : popup->Require("Content")->Children()) {
+    if (part->ActiveSelf()) parts.push_back(ScreenRectOf(part));
+  }
+  std::ranges::sort(parts, {}, [](const Rect& part) { return part.y; });
+  const Rect window = ScreenRectOf(popup->Require("Window"));
+  std::vector<float> bands;
+  float edge = window.y;
+  for (const Rect& part : parts) bands.push_back(part.y - std::exchange(edge, part.Max().y));
+  bands.push_back(window.Max().y - edge);
+  return bands;
+}
+
+TEST_F(LobbyTest, AReplayedLevelsStartPopupLeavesNoGapWhereTheBoxProgressStands) {
+  EnterAtLevel(23);
+  PressAndWait("MapTab");
+  PressAndWait("Ball23");
+  ASSERT_TRUE(game.Sees("RewardProgress"));
+  const std::vector<float> next = EmptyBandsOfTheStartPopup();
+  PressAndWait("PopupGameStart/Close");
+  PressAndWait("Ball22");
+  ASSERT_FALSE(game.Sees("RewardProgress"));
+  const std::vector<float> replay = EmptyBandsOfTheStartPopup();
+  EXPECT_EQ(replay.size() + 1, next.size());
+  EXPECT_GE(std::ranges::min(replay), 0) << "a part sticks out of the window";
+  EXPECT_LE(std::ranges::max(replay), std::ranges::max(next) + 0.5f) << testing::PrintToString(replay);
 }
 
 TEST_F(LobbyTest, RebuiltMapHasOneEntryForEachWholeEpisode) {
