@@ -21,6 +21,16 @@ bool TakeTheFreeBox(Driver& game) {
   return true;
 }
 
+// Once a box has opened, the boxes show a close button. A further box that finds too few coins, or whose ad is turned
+// down, leaves the back key off until another box opens, so a player closes them with that button.
+bool CloseTheBoxes(Driver& game) {
+  if (PopupManager::Instance().CurrentPopupType != PopupType::PopupBonusLevelClearReward) return false;
+  const Ref<SceneObject> close = game.FindVisible("PopupBonusLevelClearReward/Close");
+  if (!close || !game.CanReach(close)) return false;
+  game.Tap("PopupBonusLevelClearReward/Close");
+  return true;
+}
+
 const Driver::Verb kLobby("lobby", [](Driver& game, const Driver::Arguments&) {
   ReachLobby(game);
   return std::string();
@@ -38,7 +48,9 @@ void ReachLobby(Driver& game) {
     const Ref<Popup> popup = PopupManager::Instance().CurrentPopup;
     if (popup) {
       game.Wait(kBackKeySeconds);
-      if (PopupManager::Instance().CurrentPopup == popup && !TakeTheFreeBox(game)) game.Back();
+      if (PopupManager::Instance().CurrentPopup == popup && !TakeTheFreeBox(game) && !CloseTheBoxes(game)) {
+        game.Back();
+      }
     }
     game.Step();
     if (busy || popup) quietSince = Time::UnscaledNow();

@@ -40,6 +40,26 @@ TEST_F(Driving, TheLobbyVerbTakesTheFreeBoxOfAHardLevelsFirstClear) {
   EXPECT_GE(Player().Coin, 100) << "Only the first box is free";
 }
 
+// A second box that finds too few coins opens the way to the coin shop and leaves the boxes' back key off.
+TEST_F(Driving, TheLobbyVerbClosesTheBoxesWhoseBackKeyAPoorSecondPickLeftOff) {
+  game.Run("pref protected:LocalGid 10");
+  game.Run("lobby");
+  game.Run("level 10");
+  ASSERT_EQ(game.Run("autoplay"), "won");
+  game.Until([] { return PopupManager::Instance().CurrentPopupType == PopupType::PopupBonusLevelClearReward; },
+             "boxes");
+  game.Press("PopupBonusLevelClearReward/Box0");
+  game.Until("PopupBonusLevelClearReward/Close");
+  Player().SetCoin(0);
+  game.Press("PopupBonusLevelClearReward/Box1");
+  ASSERT_NE(PopupManager::Instance().CurrentPopupType, PopupType::PopupBonusLevelClearReward);
+
+  game.Run("lobby");
+  EXPECT_TRUE(PopupManager::Instance().OpenPopups().empty());
+  EXPECT_EQ(Player().CurrentLevelNo, 11);
+  EXPECT_EQ(Player().Coin, 0);
+}
+
 constexpr const char* kSideBySideFolder = "FIZZGROVE_SIDE_BY_SIDE";
 
 // One of two tests of a program that run at once: each ends only once the other has started, so that both have named
