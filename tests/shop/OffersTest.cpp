@@ -182,8 +182,7 @@ TEST_F(OffersTest, AWinThatFillsThePigOffersItAndThenABundle) {
 }
 
 // The bundle offered next covers the card at once, so the coins that fly from the card to the counter, over every
-// popup, are what shows the purchase; the counter keeps the old balance until the first of them lands, and stays over
-// the bundle when the flight has ended.
+// popup, are what shows the purchase; the counter keeps the old balance until the first of them lands.
 TEST_F(OffersTest, AStarterPackBoughtAfterAWinFliesItsCoinsOverTheBundleThatFollows) {
   const auto counterIsOverPopups = [] {
     return UIManager::Instance().CoinCurrencyCamera->depth > PopupManager::Instance().PopupCamera->depth;
@@ -204,8 +203,6 @@ TEST_F(OffersTest, AStarterPackBoughtAfterAWinFliesItsCoinsOverTheBundleThatFoll
   game.Wait(kFlightSeconds);
   ExpectLastPurchase("pack_starter_fz_199", 1.99f);
   EXPECT_EQ(TopPopup(), PopupType::PopupRecommendationAfterStarterPack);
-  EXPECT_TRUE(counterIsOverPopups());
-  EXPECT_TRUE(game.Sees("AddCoins"));
 }
 
 TEST_F(OffersTest, EveryPackGrantsWhatItShowsAndIsRemembered) {

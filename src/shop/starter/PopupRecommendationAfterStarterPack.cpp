@@ -4,7 +4,6 @@
 #include "shop/coinshop/ItemsShopCoinPackage.h"
 #include "shop/coinshop/PopupShopCoin.h"
 #include "shop/coinshop/ShopCatalogue.h"
-#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 namespace Fizzgrove {
@@ -19,12 +18,6 @@ void PopupRecommendationAfterStarterPack::Start() {
   UIManager::Instance().SetCoinCurrencyMenuLayer(true);
   funnel_.priceDollar = package.PriceDollar;
   funnel_.Shown();
-}
-
-// The coins of a starter pack bought on a won level's card are still on their way when this opens over that card, and
-// their flight lowers the counter as it ends: the counter stays over this offer all the while it is on top.
-void PopupRecommendationAfterStarterPack::LateUpdate() {
-  if (PopupManager::Instance().CurrentPopup == this) UIManager::Instance().SetCoinCurrencyMenuLayer(true);
 }
 
 void PopupRecommendationAfterStarterPack::OnPurchased(StoreProductType) {

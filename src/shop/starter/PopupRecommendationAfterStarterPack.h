@@ -18,7 +18,6 @@ struct PopupDataRecommendationAfterStarterPack : IPopupData {
 class PopupRecommendationAfterStarterPack : public Popup {
  public:
   void Start() override;
-  void LateUpdate() override;
   void OnEventClose() override;
 
  private:
