@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/PartsAsWhole.h"
 #include "support/DesktopClient.h"
 #include "support/GameTest.h"
 
@@ -113,6 +114,119 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopWindowTest,
                                          Case{"GrownAtFullSize", Disturbance::Grown, 1, true},
                                          Case{"GrownScaled", Disturbance::Grown, 0.75, true}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A screen at rest, such as a popup open in a level or the level editor, draws nothing while it stays so, and the
+// frame after a resize must still show the whole picture where the window now is, in its new height as in its width.
+struct RestCase {
+  const char* name;
+  const char* scene;  // Empty for the lobby, which then opens a level and its popup to leave.
+  double scale;
+  int width, height;  // Of the window after the resize, in the display's pixels.
+};
+
+class DesktopRestTest : public GameTest, public testing::WithParamInterface<RestCase> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) GTEST_SKIP() << "./run window runs these, on a display of their own";
+    desktop_ = DesktopClient::Open();
+    if (!desktop_) GTEST_SKIP() << "There is no X display";
+    if (desktop_->ScreenHeight() < 1300) GTEST_SKIP() << "The screen is too small for the window at its full size";
+    game.options.window = true;
+    game.options.settings["screen.scale"] = fmt::format("{}", GetParam().scale);
+    if (*GetParam().scene != '\0') game.options.scene = GetParam().scene;
+  }
+
+  std::unique_ptr<DesktopClient> desktop_;
+};
+
+TEST_P(DesktopRestTest, AResizeOverAScreenAtRestShowsThePictureWhereItIsDrawn) {
+  if (*GetParam().scene == '\0') {
+    game.Run("lobby");
+    game.Run("level 2");
+    game.Back();
+    game.Until("Leave the level?");
+  } else {
+    game.Step();
+  }
+  ASSERT_TRUE(desktop_->Choose("Fizzgrove (driven)"));
+  game.RunInRealTime(kSettleSeconds + 0.5);
+  desktop_->Resize(GetParam().width, GetParam().height);
+  game.RunInRealTime(kFramesSeconds);
+  const DesktopClient::Place window = desktop_->Chosen();
+  ASSERT_EQ(std::pair(window.width, window.height), std::pair(GetParam().width, GetParam().height));
+  const std::vector<std::uint32_t> shown = desktop_->Read();
+  const Bitmap drawn = game.Picture();
+  ASSERT_EQ(shown.size(), drawn.pixels.size());
+  long wrong = 0, firstWrongRow = -1;
+  for (std::size_t place = 0; place < shown.size(); ++place) {
+    const Bitmap::Pixel& pixel = drawn.pixels[place];
+    const bool same = shown[place] == (static_cast<std::uint32_t>(pixel[0]) << 16 | pixel[1] << 8 | pixel[2]);
+    if (!same && firstWrongRow < 0) firstWrongRow = static_cast<long>(place) / window.width;
+    wrong += same ? 0 : 1;
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the picture drawn, of " << shown.size() << ", from row "
+                      << firstWrongRow;
+  // SHOTS may name a folder for what the display showed.
+  if (const char* shots = std::getenv("SHOTS")) {
+    Bitmap picture(window.width, window.height, {0, 0, 0, 255});
+    for (std::size_t place = 0; place < shown.size(); ++place)
+      picture.pixels[place] = {static_cast<std::uint8_t>(shown[place] >> 16),
+                               static_cast<std::uint8_t>(shown[place] >> 8), static_cast<std::uint8_t>(shown[place]),
+                               255};
+    picture.SavePng(std::filesystem::path(shots) / fmt::format("{}.png", GetParam().name));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRestTest,
+                         testing::Values(RestCase{"PopupAtRestLower", "", 1, 701, 999},
+                                         RestCase{"PopupAtRestScaledLower", "", 0.76, 547, 900},
+                                         RestCase{"EditorAtRestSmaller", "MapTool", 1, 1001, 499}),
+                         [](const testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
+
+// Frames drawn in parts against frames drawn whole, as the display shows them: on OpenGL, each frame copies only its
+// changed parts onto the window, and after a change of size the device's buffers take the new size only once swapped.
+class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) GTEST_SKIP() << "./run window runs these, on a display of their own";
+    desktop_ = DesktopClient::Open();
+    if (!desktop_) GTEST_SKIP() << "There is no X display";
+    setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+    game.options.window = true;
+    game.options.settings["screen.scale"] = "0.5";
+    EngineTest::SetUp();
+    game.Step();
+    ASSERT_TRUE(desktop_->Choose("Fizzgrove (driven)"));
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+
+  std::unique_ptr<DesktopClient> desktop_;
+};
+
+TEST_P(DesktopPartsTest, EveryFrameShownIsTheFrameDrawnWhole) {
+  PartsAsWhole runs(
+      game,
+      [this] {
+        const DesktopClient::Place window = desktop_->Chosen();
+        const std::vector<std::uint32_t> shown = desktop_->Read();
+        Bitmap picture(window.width, window.height, {0, 0, 0, 255});
+        for (std::size_t place = 0; place < shown.size() && place < picture.pixels.size(); ++place)
+          picture.pixels[place] = {static_cast<std::uint8_t>(shown[place] >> 16),
+                                   static_cast<std::uint8_t>(shown[place] >> 8),
+                                   static_cast<std::uint8_t>(shown[place]), 255};
+        return picture;
+      },
+      true);
+  for (const std::uint64_t seed : PartsAsWhole::Seeds(9, PartsAsWhole::kSequences * PartsAsWhole::Factor())) {
+    const auto fault = runs.Check(seed);
+    ASSERT_FALSE(fault) << *fault;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopPartsTest, testing::Values("opengl", "software"));
 
 }  // namespace
 }  // namespace Fizzgrove

@@ -52,10 +52,10 @@ void StoreLevels(const std::filesystem::path& folder) {
   }
 }
 
+// As the game's own loop does.
 void Show() {
   window->PumpEvents();
-  window->Draw();
-  window->Present();
+  window->ShowFrame();
 }
 
 }  // namespace
@@ -245,6 +245,12 @@ Bitmap Driver::Picture() {
   Bitmap picture = window ? window->Capture() : list.Rasterize();
   RequireNoErrors();
   return picture;
+}
+
+Bitmap Driver::Shown() {
+  Start();
+  if (!window) throw DriveError("Only a game in a window shows frames");
+  return window->Capture();
 }
 
 void Driver::ResizeWindow(glm::ivec2 size) {

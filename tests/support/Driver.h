@@ -95,6 +95,9 @@ class Driver {
   void Shot(const std::filesystem::path& file);
   // What the window shows, margins included; without a window, the screen.
   Bitmap Picture();
+  // What the window was last given to show, without drawing anything: each step shows a frame only where it changed.
+  // Needs a window.
+  Bitmap Shown();
   // Needs a window.
   void ResizeWindow(glm::ivec2 size);
   // What takes the frames to the window, to see how it drew the last one. Needs a window.

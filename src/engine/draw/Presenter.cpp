@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw/Camera.h"
+#include "engine/system/Settings.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,9 @@ void Presenter::Reset() {
 }
 
 bool Presenter::Compose(const DrawList& list) {
+  shown_ = &list;
+  // The plain path, which every frame drawn in parts must match.
+  if (Settings::Flag("screen.drawWhole")) Invalidate();
   const glm::ivec2 window = WindowSize();
   const ScreenFit fit(window, list.windowScale);
   if (std::exchange(window_, window) != window) {
@@ -164,6 +168,18 @@ void Presenter::Repeat(const DrawList& list) {
   draw_.Quads(list);
 }
 
-void Presenter::Present() { showing_->Present(WindowSize()); }
+void Presenter::Present() {
+  const glm::ivec2 window = WindowSize();
+  if (showing_->Present(window) || !shown_) return;
+  // The device's buffers took the window's new size only with that frame, which it may therefore show where the old
+  // size put it, rows cut off at one edge and none drawn at the other; and as nothing may change on the screen for a
+  // long time, the frame is drawn and shown again at once, whole.
+  Invalidate();
+  const ScreenFit fit(window, shown_->windowScale);
+  draw_.Clear(*shown_, fit);
+  draw_.Quads(*shown_);
+  showing_->DrewWhole(false);
+  showing_->Present(window);
+}
 
 }  // namespace engine

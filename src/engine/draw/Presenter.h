@@ -64,6 +64,7 @@ class Presenter {
   std::vector<bool> copied_, mends_;
   glm::ivec2 window_{0};
   const Sprite* backdrop_ = nullptr;
+  const DrawList* shown_ = nullptr;  // The list of the last frame composed.
   Drawn drawn_;
 };
 

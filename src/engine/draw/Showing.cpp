@@ -46,7 +46,7 @@ bool PartsShowing::Repeat() {
   return holds_;  // It is still there.
 }
 
-void PartsShowing::Present(glm::ivec2 window) {
+bool PartsShowing::Present(glm::ivec2 window) {
   // A window that has just changed its size swaps once: the device's buffers take the new size only then, and a copy
   // of the new size would reach past the old ones. The display may also have resized the window while the frame was
   // drawn, before its notice came; the device would then turn a part's rows over by the new height, and a part of the
@@ -55,7 +55,8 @@ void PartsShowing::Present(glm::ivec2 window) {
   if (std::exchange(presented_, window) != window || !front_->Holds(window.x, window.y)) {
     holds_ = whole_ = false;
     parts_.clear();
-    return SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_);
+    return false;
   }
   // With no part recorded, the picture was drawn by other means than a frame's composing.
   if (std::exchange(whole_, false) || parts_.empty()) {
@@ -65,6 +66,7 @@ void PartsShowing::Present(glm::ivec2 window) {
     for (const SDL_Rect& part : parts_) front_->Show(part, window.y);
   }
   parts_.clear();
+  return true;
 }
 
 LayerShowing::~LayerShowing() {
@@ -102,7 +104,10 @@ bool LayerShowing::Repeat() {
   return true;
 }
 
-void LayerShowing::Present(glm::ivec2) { SDL_RenderPresent(renderer_); }
+bool LayerShowing::Present(glm::ivec2) {
+  SDL_RenderPresent(renderer_);
+  return true;
+}
 
 bool LayerShowing::Keep(const SDL_Rect& pixels) {
   if (pixels.w <= 0 || pixels.h <= 0) return true;

@@ -37,8 +37,9 @@ class Showing {
   virtual void DrewPart(const SDL_Rect& pixels) = 0;
   // Puts the last picture on the back buffer again, for a frame that changed nothing; false when there is none.
   virtual bool Repeat() = 0;
-  // Shows the frame on the window.
-  virtual void Present(glm::ivec2 window) = 0;
+  // Shows the frame on the window; false when the window may show it elsewhere than where it was drawn, as when the
+  // device's buffers took the window's new size only with this frame.
+  virtual bool Present(glm::ivec2 window) = 0;
 
  protected:
   explicit Showing(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -58,7 +59,7 @@ class PartsShowing final : public Showing {
   void DrewWhole(bool) override { holds_ = whole_ = true; }
   void DrewPart(const SDL_Rect& pixels) override { parts_.push_back(pixels); }
   bool Repeat() override;
-  void Present(glm::ivec2 window) override;
+  bool Present(glm::ivec2 window) override;
 
  private:
   std::unique_ptr<FrontCopy> front_;
@@ -80,7 +81,7 @@ class LayerShowing final : public Showing {
   void DrewWhole(bool little) override;
   void DrewPart(const SDL_Rect& pixels) override;
   bool Repeat() override;
-  void Present(glm::ivec2 window) override;
+  bool Present(glm::ivec2 window) override;
 
  private:
   // Copies window pixels into the layer; false when the device cannot.

@@ -154,10 +154,7 @@ void Window::ShowSplash(const Sprite& picture, std::optional<Bitmap> pixels) {
 
 void Window::Run(double seconds) {
   using Ticks = std::chrono::steady_clock;
-  // A frame that changes nothing on screen is not presented: the window goes on showing the last one.
-  const std::function<void()> show = [this] {
-    if (Compose()) Present();
-  };
+  const std::function<void()> show = [this] { ShowFrame(); };
   auto last = Ticks::now(), due = last;
   const auto end = std::isfinite(seconds)
                        ? last + std::chrono::duration_cast<Ticks::duration>(std::chrono::duration<double>(seconds))
@@ -243,6 +240,10 @@ void Window::FollowScreen() {
   SDL_SetWindowSize(window_, size.x, size.y);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+}
+
+void Window::ShowFrame() {
+  if (Compose()) Present();
 }
 
 void Window::Draw() {

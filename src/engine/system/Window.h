@@ -31,7 +31,10 @@ class Window {
   void Run(double seconds = std::numeric_limits<double>::infinity());
 
   void PumpEvents();
-  // Draws the scenes; Present shows the result.
+  // One frame of the loop: draws what changed, and shows it; a frame that changes nothing is not shown, and the window
+  // goes on showing the last one.
+  void ShowFrame();
+  // Draws the scenes, whether or not anything changed; Present shows the result.
   void Draw();
   void Present();
   // What has been drawn since the last Present.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Driver.h"
+
+namespace Fizzgrove {
+
+// Plays a sequence made at random from a seed twice in the game's window, once with every frame drawn whole and once
+// in parts as the game draws them, and holds what the window shows after each frame of the second run against the
+// first. The game runs the engine alone; the sequence brings its own scene.
+class PartsAsWhole {
+ public:
+  // In each test's block, unless FIZZGROVE_ENDURANCE multiplies it.
+  static constexpr int kSequences = 24;
+
+  // `shown` answers what the window shows now, without drawing anything. Without `grows`, the window is never made
+  // larger than it was at the start, for the offscreen OpenGL device keeps the buffer that it started with.
+  PartsAsWhole(Driver& game, std::function<Bitmap()> shown, bool grows);
+
+  // FIZZGROVE_ENDURANCE, or 1.
+  static int Factor();
+  // Those of a block, or the one that FIZZGROVE_DRAW_SEED names.
+  static std::vector<std::uint64_t> Seeds(int block, int count);
+
+  // Plays the sequence of that seed both ways; answers what differed, with the seed, or nothing.
+  std::optional<std::string> Check(std::uint64_t seed);
+
+  // What a sequence does, one step after the other, each followed by frames that move or rest.
+  struct Step {
+    enum Kind { Height, Width, Both, Back, Event, Open, Close, LetGo, Hold, Move, Rest } kind;
+    int width = 0, height = 0;  // Of a resize.
+    int event = 0;              // Of a window event.
+    int frames = 0;
+    unsigned movers = 0;  // Of a step that moves: which things change in each frame.
+  };
+  static std::vector<Step> Make(std::uint64_t seed, glm::ivec2 window, bool grows);
+  static std::string Describe(const std::vector<Step>& steps);
+
+ private:
+  // Plays the steps from a fresh start; `look` is called after each frame with its number, and stops the run when it
+  // answers false.
+  void Play(const std::vector<Step>& steps, bool whole, const std::function<bool(int, const Bitmap&)>& look);
+  void Prepare();
+
+  Driver& game_;
+  std::function<Bitmap()> shown_;
+  Ref<SceneObject> canvas_;
+  bool grows_;
+  glm::ivec2 window_{0};
+};
+
+}  // namespace Fizzgrove
