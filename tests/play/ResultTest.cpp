@@ -1,4 +1,5 @@
 #include "analytics/AppEventManager.h"
+#include "frame/SoundSFX.h"
 #include "frame/Utils.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "frame/scenes/UISceneLoading.h"
@@ -182,6 +183,68 @@ TEST_F(ResultTest, TheWonLevelLeavesTheScreenWithTheNextLevelsStartPopup) {
   EXPECT_GT(frames, 10);
   game.Until("Lv. 2");
   EXPECT_TRUE(BoardInSight());
+}
+
+// From the win to the clear popup's count, with no music: each sound of the bonus, the piggy bank's gain and the
+// clear popup, in turn and a moment after the one before it.
+TEST_F(ResultTest, TheResultScreensPlayTheirSoundsInTurn) {
+  struct Heard {
+    std::string clip;
+    double at;
+  };
+  struct Ears {
+    std::vector<Heard> heard;
+    bool musicPlayed = false, effectsMuted = false;
+  };
+  // It may hear sounds after the test, while the game closes.
+  const auto ears = std::make_shared<Ears>();
+  Audio::OnEffectStarted().Add({kLasting, [ears](std::string_view clip) {
+                                  ears->heard.push_back({std::string(clip), Time::UnscaledNow()});
+                                  ears->musicPlayed |=
+                                      GameMain::main && Level().isGameResult && !Audio::CurrentMusic().empty();
+                                  ears->effectsMuted |= Audio::AreEffectsMuted() || Audio::EffectsVolume() <= 0;
+                                }});
+  Start(OneMoveLevel("N1:3", 3));
+  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
+  Swap(kWinningFrom, kWinningTo);
+  ASSERT_TRUE(Level().isGameResult);
+  UntilPopup(PopupType::PopupGameClearNew);
+  game.Wait(3);
+
+  const struct {
+    SFXIndex sound;
+    float after;  // Seconds after the sound above, within a frame or two.
+    int times = 1;
+  } expected[] = {
+      {SFXIndex::SweetFestivalFireworks, -1},  // At the win, whenever that is.
+      {SFXIndex::SlidePopupShow, 0},
+      {SFXIndex::SweetFestivalStart, 0},
+      {SFXIndex::SlidePopupHide, .9f},
+      {SFXIndex::SweetFestivalLoop, 1.1f},
+      {SFXIndex::Fusion, -1, 2},  // Each once a move that was left, when the board has come to rest.
+      {SFXIndex::SweetFestivalEnd, -1},
+      {SFXIndex::GetCoinEnd, -1},  // The gain counted down.
+      {SFXIndex::GetCoinEnd, .1f, 7},
+      {SFXIndex::GameClearPopupScoreCountLoop, -1},
+      {SFXIndex::GameClearPopupStar1, .75f},
+      {SFXIndex::GameClearPopupScoreCountEnd, .5f},
+  };
+  const std::vector<Heard>& heard = ears->heard;
+  auto next = heard.begin();
+  double last = 0;
+  for (const auto& [sound, after, times] : expected) {
+    for (int time = 0; time < times; ++time) {
+      const std::string_view clip = SoundSFX::ClipOf(sound);
+      next = std::ranges::find(next, heard.end(), clip, &Heard::clip);
+      ASSERT_NE(next, heard.end()) << clip << " after the sound at " << last << " s";
+      if (after >= 0) {
+        EXPECT_NEAR(next->at - last, after, 0.04) << clip;
+      }
+      last = (next++)->at;
+    }
+  }
+  EXPECT_FALSE(ears->musicPlayed);
+  EXPECT_FALSE(ears->effectsMuted);
 }
 
 TEST_F(ResultTest, AWonLevelCannotBeQuitAndTheRatingIsAskedOncePastLevelThirty) {
