@@ -34,9 +34,16 @@ std::size_t MostBytesOf(std::string_view fileName) {
   return 8 << 20;
 }
 
+// The server holds each of them, so one may go to make room for the player's record.
+std::filesystem::path LocalFileOf(const std::string& fileName) {
+  std::filesystem::path file = Application::DataPath() / fileName;
+  Files::AddRefetchable(file);
+  return file;
+}
+
 // One that is damaged is set aside, so the built-in copy stands in and the table is fetched again.
 std::string ReadLocalFile(const std::string& fileName) {
-  return JsonOf(Files::ReadKept(Application::DataPath() / fileName, MostBytesOf(fileName)));
+  return JsonOf(Files::ReadKept(LocalFileOf(fileName), MostBytesOf(fileName)));
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ bool LocalDataManager::SaveFile(bool isResourcesFolder, const std::string& fileN
   if (isResourcesFolder || fileName.empty() || jsonData.empty()) return false;
   const std::string content = DataEncryption::EncryptString(jsonData);
   if (content.empty()) Log::Error("{} was not saved: the setting tableKey is no AES key", fileName);
-  return !content.empty() && Files::Write(Application::DataPath() / fileName, content);
+  return !content.empty() && Files::Write(LocalFileOf(fileName), content);
 }
 
 std::optional<ResPacketCheckTableVersion> LocalDataManager::GetTableVersion() {

@@ -9,6 +9,7 @@
 
 #include "engine/io/ComposedFiles.h"
 #include "support/GameTest.h"
+#include "support/Hindrance.h"
 
 namespace Fizzgrove {
 namespace {
@@ -72,6 +73,72 @@ TEST_F(Storage, APreferenceFileThatCannotBeReadIsKeptAndSavingGoesOn) {
   EXPECT_TRUE(Prefs::Commit());
 }
 
+// Each file must stay as it is, set aside or written over by no one, and nothing may be saved while the record that it
+// holds is not in memory, however it comes within reach again in the run.
+TEST_F(Storage, AFileThatExistsButCannotBeOpenedIsLeftAsItIsAndNothingIsSavedOverIt) {
+  const auto record = dataDir.Path() / "preferences", previous = dataDir.Path() / "preferences.previous";
+  const auto table = dataDir.Path() / "table";
+  Prefs::Open(dataDir.Path());
+  for (const int coins : {1233, 1234}) {
+    Prefs::Protected().SetInt("CCC", coins);
+    ASSERT_TRUE(Prefs::Commit());
+  }
+  Files::Write(table, "rows");
+  const std::string stored = Files::Read(record).value();
+  for (const Hindrance hindrance : {Hindrance::NoPermission, Hindrance::TooFewDescriptors}) {
+    SCOPED_TRACE(static_cast<int>(hindrance));
+    RunGame([&] {
+      Hindered hindered(hindrance, {record, previous, table});
+      Prefs::Open(dataDir.Path());
+      EXPECT_FALSE(Files::ReadKept(table, 100));
+      hindered.End();
+      EXPECT_EQ(Prefs::Protected().GetInt("CCC"), 0) << "neither copy was read";
+      const std::optional<SaveTrouble> trouble = Prefs::Trouble();
+      ASSERT_TRUE(trouble && trouble->unread);
+      EXPECT_EQ(trouble->error, hindered.Error());
+      EXPECT_EQ(trouble->where, record);
+      EXPECT_EQ(Files::HeldFor(table), hindered.Error());
+      Prefs::Protected().SetInt("CCC", 5);
+      EXPECT_FALSE(Prefs::Commit());
+      EXPECT_FALSE(Files::Write(table, "other rows"));
+      EXPECT_EQ(Files::Read(record), stored);
+      EXPECT_EQ(Files::ReadKept(table, 100), "rows");
+      EXPECT_TRUE(Files::Write(table, "new rows")) << "once read, it may be replaced";
+      Files::Write(table, "rows");
+      EXPECT_FALSE(Logged("damaged"));
+      EXPECT_TRUE(Logged(fmt::format("preferences cannot be read (it cannot be opened: {}); it is left as it is",
+                                     std::generic_category().message(hindered.Error()))));
+    });
+    EXPECT_FALSE(exists(dataDir.Path() / "preferences.damaged") || exists(dataDir.Path() / "table.damaged"));
+    Prefs::Open(dataDir.Path());
+    EXPECT_EQ(Prefs::Protected().GetInt("CCC"), 1234) << "the next start that can read it has the progress back";
+    EXPECT_FALSE(Prefs::Trouble());
+  }
+}
+
+// A copy before it that is readable is played from, but not saved over either: the record that cannot be read may be
+// the newer one.
+TEST_F(Storage, WhenOnlyTheCopyBeforeCanBeReadItIsPlayedAndNeitherIsReplaced) {
+  const auto record = dataDir.Path() / "preferences", previous = dataDir.Path() / "preferences.previous";
+  Prefs::Open(dataDir.Path());
+  for (const int coins : {1233, 1234}) {
+    Prefs::Protected().SetInt("CCC", coins);
+    ASSERT_TRUE(Prefs::Commit());
+  }
+  RunGame([&] {
+    const Hindered hindered(Hindrance::NoPermission, {record});
+    Prefs::Open(dataDir.Path());
+    EXPECT_EQ(Prefs::Protected().GetInt("CCC"), 1233);
+    EXPECT_TRUE(Prefs::Trouble() && Prefs::Trouble()->unread);
+    EXPECT_FALSE(Prefs::Commit());
+  });
+  Prefs::Open(dataDir.Path());
+  EXPECT_EQ(Prefs::Protected().GetInt("CCC"), 1234);
+  remove(record);
+  Prefs::Open(dataDir.Path());
+  EXPECT_EQ(Prefs::Protected().GetInt("CCC"), 1233) << "the copy before is as it was";
+}
+
 TEST_F(Storage, ADamagedFileThatCannotBeSetAsideNeverReplacesTheGoodCopyBeforeIt) {
   Prefs::Open(dataDir.Path());
   for (const char* secret : {"first secret", "second secret"}) {
@@ -124,6 +191,70 @@ TEST_F(Storage, TheWriterKeepsItsOrderAndOutlivesAFailure) {
   EXPECT_TRUE(Files::Flush(index));
   EXPECT_EQ(Files::Read(index), "pixels");
   EXPECT_TRUE(Logged("no content"));
+}
+
+TEST_F(Storage, TheRecordReachesTheDiskBeforeWhatCanBeFetchedAgain) {
+  const auto record = dataDir.Path() / "preferences", caches = dataDir.Path() / "caches";
+  const auto holds = [&record](std::string_view level) {
+    return Files::Read(record).value_or("").find(fmt::format("level\t{}\n", level)) != std::string::npos;
+  };
+  Files::AddRefetchable(caches);
+  Prefs::Open(dataDir.Path());
+  Prefs::Plain().SetInt("level", 3);
+  Files::Write(caches / "table", "rows");
+  EXPECT_TRUE(holds("3")) << "a write made at once waits for the record's changes";
+
+  // Changes made after a download was handed to the writer still go before it.
+  std::binary_semaphore queued(0);
+  Files::ComposeLater(dataDir.Path() / "earlier", [&queued] {
+    queued.acquire();
+    return std::string("earlier");
+  });
+  bool recordFirst = false;
+  Files::ComposeLater(caches / "picture", [&] {
+    recordFirst = holds("4");
+    return std::string("pixels");
+  });
+  Prefs::Plain().SetInt("level", 4);
+  Prefs::SaveIfChanged();
+  queued.release();
+  EXPECT_TRUE(Files::Flush());
+  EXPECT_TRUE(recordFirst);
+}
+
+TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {
+  if (geteuid() != 0) GTEST_SKIP() << "a small disk takes root";
+  RunGame([&] {
+    MountASmallDisk(dataDir.Path());
+    const auto folder = dataDir.Path(), downloads = folder / "downloads", table = folder / "table";
+    Files::AddRefetchable(downloads);
+    Files::AddRefetchable(table);
+    Prefs::Open(folder);
+    ASSERT_TRUE(Files::Write(folder / "device-id", std::string(32, 'd')));
+    ASSERT_TRUE(Files::Write(table, std::string(8000, 't')));
+    for (int picture = 0; Files::Write(downloads / std::to_string(picture), std::string(4000, 'p'));) ++picture;
+    const std::string progress(10'000, '3');
+    Prefs::Plain().SetString("level", progress);
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_FALSE(Prefs::Trouble());
+    EXPECT_TRUE(Logged("removed to make room for " + (folder / "preferences").string()));
+    EXPECT_TRUE(exists(table)) << "the downloads went first, and were enough";
+    EXPECT_TRUE(exists(folder / "device-id")) << "what cannot be fetched again stays";
+
+    // When all that can go is not enough, the player is told why and where.
+    std::filesystem::remove_all(downloads);
+    for (int ballast = 0; Files::Write(folder / fmt::format("ballast{}", ballast), std::string(4000, 'b'));) ++ballast;
+    Prefs::Plain().SetString("level", progress + "4");
+    EXPECT_FALSE(Prefs::Commit());
+    const std::optional<SaveTrouble> trouble = Prefs::Trouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_FALSE(trouble->unread);
+    EXPECT_EQ(trouble->error, ENOSPC);
+    EXPECT_EQ(trouble->where, folder);
+    EXPECT_FALSE(exists(table)) << "the tables went too, last";
+    Prefs::Open(folder);
+    EXPECT_EQ(Prefs::Plain().GetString("level"), progress) << "the record written last is whole";
+  });
 }
 
 TEST_F(Storage, ASecondGameOnTheSameFolderIsRefused) {

@@ -4,6 +4,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "support/GameTest.h"
+#include "support/Hindrance.h"
 #include "support/LobbyVerbs.h"
 
 namespace Fizzgrove {
@@ -81,6 +82,24 @@ TEST_F(DataFolder, ADamagedFileIsSetAsideAndTheCopyBeforeItServes) {
       RunGame([&] { StartAndExpectTheSave(""); });
     }
   }
+}
+
+TEST_F(DataFolder, ASaveThatCannotBeOpenedIsToldKeptAndBackAtTheNextStartThatCanReadIt) {
+  PlayASave();
+  RestoreTheSave();
+  const fs::path record = dataDir.Path() / "preferences", previous = dataDir.Path() / "preferences.previous";
+  RunGame([&] {
+    alarm(60);
+    const Hindered hindered(Hindrance::NoPermission, {record, previous});
+    EXPECT_THAT(ReachLobbyAndRead(game),
+                testing::Contains(testing::AllOf(testing::HasSubstr("cannot be read: no permission"),
+                                                 testing::HasSubstr("/preferences"))));
+    EXPECT_EQ(PlayerDataManager::Instance().CurrentLevelNo, 1) << "played as a new player meanwhile";
+    PlayerDataManager::Instance().SetCoin(5);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_FALSE(Logged("damaged"));
+  });
+  RunGame([&] { StartAndExpectTheSave(""); });
 }
 
 TEST_F(DataFolder, WithBothCopiesOfThePreferencesDamagedTheGameStartsAfresh) {

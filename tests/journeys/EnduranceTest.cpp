@@ -11,8 +11,10 @@
 #include "data/PlayerDataManager.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
+#include "support/Hindrance.h"
 #include "support/LobbyVerbs.h"
 #include "support/Monkey.h"
+#include "ui/popups/PopupCommon.h"
 
 namespace Fizzgrove {
 namespace {
@@ -159,34 +161,71 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Endurance, testing::Range(1, 9));
 
 class UnwritableFolder : public GameTest {
  protected:
-  void ExpectALevelCanBeWon() {
-    ReachLobby(game);
+  // The player is told once, in the lobby, with the reason and the folder.
+  void ExpectALevelCanBeWon(std::string_view reason) {
+    std::vector<std::string> told = ReachLobbyAndRead(game);
     Bot bot(game);
     bot.StartLevel(1);
     EXPECT_EQ(bot.Play(), Bot::Result::Won);
-    ReachLobby(game);
+    std::ranges::copy(ReachLobbyAndRead(game), std::back_inserter(told));
     EXPECT_EQ(Player().CurrentLevelNo, 2);
     EXPECT_FALSE(Prefs::Commit());
     EXPECT_TRUE(Logged("Cannot write"));
+    const auto notice = testing::AllOf(testing::HasSubstr(fmt::format("cannot be saved: {}", reason)),
+                                       testing::HasSubstr(PopupCommon::PathInLines(game.options.dataDir.string())));
+    EXPECT_EQ(
+        std::ranges::count_if(told, [&](const std::string& message) { return testing::Matches(notice)(message); }), 1);
   }
 };
 
-TEST_F(UnwritableFolder, AFullDiskIsLoggedAndTheGameGoesOn) {
+TEST_F(UnwritableFolder, AFullDiskIsToldAndTheGameGoesOnAndSavesAllOnceItCan) {
   Server();
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{0, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  ExpectALevelCanBeWon();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  EXPECT_TRUE(Prefs::Commit()) << "With room again, the progress is saved after all";
+  RunGame([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    ExpectALevelCanBeWon("File too large");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    game.Wait(6);
+    Files::Flush();
+    EXPECT_FALSE(Prefs::Trouble()) << "tried again as the game went on, with room again";
+  });
+  RunGame([&] {
+    ReachLobby(game);
+    EXPECT_EQ(Player().CurrentLevelNo, 2);
+  });
 }
 
-TEST_F(UnwritableFolder, AFolderThatCannotBeMadeIsLoggedAndTheGameGoesOn) {
+TEST_F(UnwritableFolder, AFolderThatCannotBeMadeIsToldAndTheGameGoesOn) {
   Server();
   game.options.dataDir = "/proc/fizzgrove";
-  ExpectALevelCanBeWon();
+  RunGame([&] { ExpectALevelCanBeWon("No such file or directory"); });
+}
+
+// The caches fill the disk; the record, which is smaller, takes their room.
+TEST_F(UnwritableFolder, OnAFolderWithRoomForTheRecordButNotForTheCachesAWonLevelSurvivesTheNextStart) {
+  if (geteuid() != 0) GTEST_SKIP() << "a small disk takes root";
+  Server();
+  RunGame([&] {
+    MountASmallDisk(dataDir.Path());
+    const fs::path bundles = dataDir.Path() / "bundles";
+    for (int bundle = 0; Files::Write(bundles / std::to_string(bundle), std::string(4000, 'b'));) ++bundle;
+    RunGame([&] {
+      ReachLobby(game);
+      Bot bot(game);
+      bot.StartLevel(1);
+      EXPECT_EQ(bot.Play(), Bot::Result::Won);
+      EXPECT_THAT(ReachLobbyAndRead(game), testing::Not(testing::Contains(testing::HasSubstr("cannot be saved"))));
+      EXPECT_TRUE(Prefs::Commit());
+      EXPECT_TRUE(Logged("removed to make room for"));
+    });
+    RunGame([&] {
+      ReachLobby(game);
+      EXPECT_EQ(Player().CurrentLevelNo, 2);
+    });
+  });
 }
 
 }  // namespace

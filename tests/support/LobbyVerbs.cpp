@@ -2,6 +2,7 @@
 #include "frame/scenes/SceneControlManager.h"
 #include "lobby/SceneLobby.h"
 #include "ui/PopupManager.h"
+#include "ui/popups/PopupCommon.h"
 
 namespace Fizzgrove {
 namespace {
@@ -38,7 +39,10 @@ const Driver::Verb kLobby("lobby", [](Driver& game, const Driver::Arguments&) {
 
 }  // namespace
 
-void ReachLobby(Driver& game) {
+void ReachLobby(Driver& game) { ReachLobbyAndRead(game); }
+
+std::vector<std::string> ReachLobbyAndRead(Driver& game) {
+  std::vector<std::string> messages;
   game.Start();
   const double deadline = Time::UnscaledNow() + Driver::kPatienceSeconds;
   double quietSince = Time::UnscaledNow();
@@ -46,6 +50,10 @@ void ReachLobby(Driver& game) {
     if (Time::UnscaledNow() > deadline) throw DriveError("the lobby does not come to rest:\n" + game.DescribeScreen());
     const bool busy = !LobbyIsShown() || SceneLobby::Current()->IsPopupChainRunning() || !EventSystem::Current();
     const Ref<Popup> popup = PopupManager::Instance().CurrentPopup;
+    if (const Ref<PopupCommon> box = popup.As<PopupCommon>(); box && box->TextMessage) {
+      if (messages.empty() || messages.back() != box->TextMessage->GetText())
+        messages.push_back(box->TextMessage->GetText());
+    }
     if (popup) {
       game.Wait(kBackKeySeconds);
       if (PopupManager::Instance().CurrentPopup == popup && !TakeTheFreeBox(game) && !CloseTheBoxes(game)) {
@@ -55,6 +63,7 @@ void ReachLobby(Driver& game) {
     game.Step();
     if (busy || popup) quietSince = Time::UnscaledNow();
   }
+  return messages;
 }
 
 }  // namespace Fizzgrove

@@ -23,7 +23,9 @@ void LocalImageFiles::Save() const { Prefs::Plain().SetString(kPrefsKey, Json::W
 
 std::optional<std::filesystem::path> LocalImageFiles::PathOf(const std::string& fileName) {
   if (!Files::IsPlainName(fileName)) return std::nullopt;
-  return Application::DataPath() / "promotion_images" / fileName;
+  const std::filesystem::path folder = Application::DataPath() / "promotion_images";
+  Files::AddRefetchable(folder);
+  return folder / fileName;
 }
 
 void LocalImageFiles::AddList(QVXPMSource sourceType, const std::string& fileName) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "engine/core/Forever.h"
@@ -47,8 +47,78 @@ bool WriteDurably(const fs::path& file, std::string_view content) {
   return output >= 0 && fsync(output) == 0;
 }
 
-// Answers what went wrong, or nothing. Runs on either thread, so it does not log.
-std::string Replace(const fs::path& file, std::string_view content, const fs::path& backup) {
+std::string MessageOf(int error) { return std::generic_category().message(error); }
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  return std::ranges::mismatch(folder, path).in1 == folder.end();
+}
+
+// What the writer must know beside its queue; both threads reach it.
+class Keeping {
+ public:
+  // Answers whether it was not held before.
+  bool Hold(const fs::path& file, int error) {
+    const std::lock_guard lock(lock_);
+    return held_.try_emplace(file, error).second;
+  }
+  void Release(const fs::path& file) {
+    const std::lock_guard lock(lock_);
+    held_.erase(file);
+  }
+  int HeldFor(const fs::path& file) const {
+    const std::lock_guard lock(lock_);
+    const auto found = held_.find(file);
+    return found == held_.end() ? 0 : found->second;
+  }
+
+  void PutFirst(const fs::path& file, std::function<void()> handOver) {
+    const std::lock_guard lock(lock_);
+    first_ = file;
+    handOver_ = std::move(handOver);
+  }
+  fs::path First() const {
+    const std::lock_guard lock(lock_);
+    return first_;
+  }
+  std::function<void()> HandOver() const {
+    const std::lock_guard lock(lock_);
+    return handOver_;
+  }
+
+  void AddRefetchable(const fs::path& path) {
+    const std::lock_guard lock(lock_);
+    if (std::ranges::find(refetchable_, path) == refetchable_.end()) refetchable_.push_back(path);
+  }
+  bool IsRefetchable(const fs::path& file) const {
+    const std::lock_guard lock(lock_);
+    return std::ranges::any_of(refetchable_, [&file](const fs::path& each) { return IsWithin(file, each); });
+  }
+  std::vector<fs::path> Refetchable() const {
+    const std::lock_guard lock(lock_);
+    return refetchable_;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::map<fs::path, int> held_;
+  fs::path first_;
+  std::function<void()> handOver_;
+  std::vector<fs::path> refetchable_;
+};
+
+struct Outcome {
+  int error = 0;  // As errno; 0 when written.
+  std::string problem, note;
+};
+
+// Runs on either thread, so it does not log.
+Outcome Replace(const fs::path& file, std::string_view content, fs::path backup) {
+  Keeping& keeping = Forever<Keeping>();
+  if (const int held = keeping.HeldFor(file)) {
+    return {held, fmt::format("Cannot write {}: it could not be read ({}), and is kept as it is until the next start",
+                              file.string(), MessageOf(held))};
+  }
+  if (!backup.empty() && keeping.HeldFor(backup)) backup.clear();
   std::error_code ignored;
   fs::create_directories(file.parent_path(), ignored);
   const fs::path temporary = fs::path(file).concat(".tmp");
@@ -58,9 +128,57 @@ std::string Replace(const fs::path& file, std::string_view content, const fs::pa
     fsync(Descriptor(file.parent_path(), O_RDONLY));
     return {};
   }
-  const std::string problem = fmt::format("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
+  const int error = errno != 0 ? errno : EIO;
   fs::remove(temporary, ignored);
-  return problem;
+  return {error, fmt::format("Cannot write {}: {}", file.string(), MessageOf(error))};
+}
+
+std::uintmax_t RoomIn(const fs::path& folder) {
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 ? std::uintmax_t{disk.f_bavail} * disk.f_frsize : 0;
+}
+
+// Removes files that can be fetched again from the record's folder until it has room for `bytes` and a little more:
+// the downloads kept in folders (pictures, bundles) before the tables, which stand in for the shipped ones offline,
+// and the largest first. Answers what it did.
+std::string MakeRoom(const fs::path& record, std::uintmax_t bytes) {
+  const fs::path folder = record.parent_path();
+  struct Candidate {
+    bool single;
+    std::uintmax_t size;
+    fs::path file;
+  };
+  std::vector<Candidate> candidates;
+  std::error_code ignored;
+  for (const fs::path& entry : Forever<Keeping>().Refetchable()) {
+    if (!IsWithin(entry, folder)) continue;
+    if (fs::is_regular_file(fs::symlink_status(entry, ignored))) {
+      candidates.push_back({true, fs::file_size(entry, ignored), entry});
+      continue;
+    }
+    fs::recursive_directory_iterator each(entry, ignored), end;
+    for (; !ignored && each != end; each.increment(ignored)) {
+      if (each->is_regular_file(ignored)) candidates.push_back({false, each->file_size(ignored), each->path()});
+    }
+    ignored.clear();
+  }
+  std::ranges::sort(candidates, [](const Candidate& one, const Candidate& other) {
+    return std::tie(one.single, other.size) < std::tie(other.single, one.size);
+  });
+  // A block for the temporary file's entry, and one to spare.
+  const std::uintmax_t wanted = bytes + 8192;
+  std::uintmax_t freed = 0;
+  int count = 0;
+  for (const Candidate& candidate : candidates) {
+    if (RoomIn(folder) >= wanted) break;
+    if (fs::remove(candidate.file, ignored)) {
+      freed += candidate.size;
+      ++count;
+    }
+  }
+  if (count == 0) return {};
+  return fmt::format("Files that can be fetched again, removed to make room for {}: {} ({} bytes)", record.string(),
+                     count, freed);
 }
 
 // The one ordered writer.
@@ -72,7 +190,13 @@ class Writer {
     std::unique_lock lock(lock_);
     // The newer content queues anew, so that it never reaches the disk before what was asked for earlier.
     std::erase_if(jobs_, [&file](const Job& waiting) { return waiting.file == file; });
-    jobs_.push_back({file, std::move(content), backup});
+    Job job{file, std::move(content), backup};
+    // The record goes before what waits; nothing else does, and each other file keeps its order.
+    if (file == Forever<Keeping>().First()) {
+      jobs_.push_front(std::move(job));
+    } else {
+      jobs_.push_back(std::move(job));
+    }
     changed_.notify_all();
     LogProblems(lock);
   }
@@ -83,6 +207,12 @@ class Writer {
     const bool written = file.empty() ? failing_.empty() : !failing_.contains(file);
     LogProblems(lock);
     return written;
+  }
+
+  int ErrorOf(const fs::path& file) {
+    const std::lock_guard lock(lock_);
+    const auto found = failing_.find(file);
+    return found == failing_.end() ? 0 : found->second;
   }
 
  private:
@@ -98,12 +228,23 @@ class Writer {
     for (const auto& problem : problems) Log::Error(problem);
   }
 
-  static std::string Carry(const Job& job) {
+  static Outcome Carry(const Job& job) {
+    std::string content;
     try {
-      return Replace(job.file, job.content(), job.backup);
+      content = job.content();
     } catch (const std::exception& error) {
-      return fmt::format("Cannot write {}: {}", job.file.string(), error.what());
+      return {EIO, fmt::format("Cannot write {}: {}", job.file.string(), error.what())};
     }
+    Outcome outcome = Replace(job.file, content, job.backup);
+    const bool wantsRoom = outcome.error == ENOSPC || outcome.error == EDQUOT;
+    if (wantsRoom && job.file == Forever<Keeping>().First()) {
+      std::string note = MakeRoom(job.file, content.size());
+      if (!note.empty()) {
+        outcome = Replace(job.file, content, job.backup);
+        outcome.note = std::move(note);
+      }
+    }
+    return outcome;
   }
 
   void Work() {
@@ -114,13 +255,16 @@ class Writer {
       jobs_.pop_front();
       busy_ = true;
       lock.unlock();
-      const std::string problem = Carry(job);
+      Outcome outcome = Carry(job);
       lock.lock();
       busy_ = false;
-      if (problem.empty()) {
+      if (!outcome.note.empty()) untold_.push_back(std::move(outcome.note));
+      if (outcome.error == 0) {
         failing_.erase(job.file);
-      } else if (failing_.insert(job.file).second) {
-        untold_.push_back(problem);  // Once, not at every save.
+      } else if (const auto [failing, first] = failing_.try_emplace(job.file, outcome.error); first) {
+        untold_.push_back(std::move(outcome.problem));  // Once, not at every save.
+      } else {
+        failing->second = outcome.error;
       }
       changed_.notify_all();
     }
@@ -129,10 +273,19 @@ class Writer {
   std::mutex lock_;
   std::condition_variable changed_;
   std::deque<Job> jobs_;
-  std::set<fs::path> failing_;
+  std::map<fs::path, int> failing_;  // With the error of the last try.
   std::vector<std::string> untold_;
   bool busy_ = false;
 };
+
+// Logs once for each file that it is left as it is; answers nothing.
+std::optional<std::string> Hold(const fs::path& file, std::string_view why, int error) {
+  if (Forever<Keeping>().Hold(file, error)) {
+    Log::Error("{} cannot be read ({}); it is left as it is, and nothing replaces it until the next start",
+               file.string(), why);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -153,10 +306,15 @@ std::optional<std::string> Files::ReadKept(const fs::path& file, std::size_t mos
   // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
   const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (input < 0 && errno == ENOENT) return std::nullopt;
+  // A socket, a device without its driver and a loop of links are of the wrong kind; any other failure to open says
+  // nothing of what the file holds.
+  const auto notDamaged = [](int error) { return error != ENXIO && error != ENODEV && error != ELOOP; };
   struct stat status {};
   std::string why;
   if (input < 0 || fstat(input, &status) != 0) {
-    why = fmt::format("it cannot be opened: {}", std::generic_category().message(errno));
+    const int error = errno;
+    why = fmt::format("it cannot be opened: {}", MessageOf(error));
+    if (notDamaged(error)) return Hold(file, why, error);
   } else if (!S_ISREG(status.st_mode)) {
     why = fmt::format("it is {}, not a regular file", S_ISFIFO(status.st_mode)   ? "a FIFO"
                                                       : S_ISDIR(status.st_mode)  ? "a folder"
@@ -171,17 +329,24 @@ std::optional<std::string> Files::ReadKept(const fs::path& file, std::size_t mos
   while (why.empty()) {
     const std::size_t wanted = std::min(buffer.size(), mostBytes + 1 - content.size());
     const auto count = read(input, buffer.data(), wanted);
-    if (count == 0) return content;
+    if (count == 0) {
+      Forever<Keeping>().Release(file);  // What it holds is known now, and may be replaced.
+      return content;
+    }
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
-      why = fmt::format("it cannot be read: {}", std::generic_category().message(errno));
-    } else if (content.append(buffer.data(), count).size() > mostBytes) {
+      const int error = errno;
+      return Hold(file, fmt::format("it cannot be read: {}", MessageOf(error)), error);
+    }
+    if (content.append(buffer.data(), count).size() > mostBytes) {
       why = fmt::format("it grew past the {} bytes that it can hold", mostBytes);
     }
   }
   SetAside(file, why);
   return std::nullopt;
 }
+
+int Files::HeldFor(const fs::path& file) { return Forever<Keeping>().HeldFor(file); }
 
 void Files::SetAside(const fs::path& file, std::string_view why) {
   const fs::path aside = fs::path(file).concat(".damaged");
@@ -194,22 +359,46 @@ void Files::SetAside(const fs::path& file, std::string_view why) {
   }
 }
 
+namespace {
+
+// What can be fetched again waits for the changes of the record: they are handed to the writer first, which puts them
+// before all else, and a write made at once waits until they are done.
+void LetTheRecordGoFirst(const fs::path& file, bool waitForIt) {
+  const Keeping& keeping = Forever<Keeping>();
+  if (!keeping.IsRefetchable(file)) return;
+  if (const auto handOver = keeping.HandOver()) handOver();
+  if (waitForIt) Forever<Writer>().Flush(keeping.First());
+}
+
+}  // namespace
+
 bool Files::Write(const fs::path& file, std::string_view content) {
-  const std::string problem = Replace(file, content, {});
-  if (!problem.empty()) Log::Error(problem);
-  return problem.empty();
+  LetTheRecordGoFirst(file, true);
+  const Outcome outcome = Replace(file, content, {});
+  if (outcome.error != 0) Log::Error(outcome.problem);
+  return outcome.error == 0;
 }
 
 void Files::WriteLater(const fs::path& file, std::string content, const fs::path& backup) {
+  LetTheRecordGoFirst(file, false);
   Forever<Writer>().Add(
       file, [content = std::move(content)]() mutable { return std::move(content); }, backup);
 }
 
 void Files::ComposeLater(const fs::path& file, std::function<std::string()> compose) {
+  LetTheRecordGoFirst(file, false);
   Forever<Writer>().Add(file, std::move(compose), {});
 }
 
 bool Files::Flush(const fs::path& file) { return Forever<Writer>().Flush(file); }
+
+int Files::WriteError(const fs::path& file) { return Forever<Writer>().ErrorOf(file); }
+
+void Files::PutFirst(const fs::path& file, std::function<void()> handOver) {
+  Forever<Keeping>().PutFirst(file, std::move(handOver));
+}
+
+void Files::AddRefetchable(const fs::path& fileOrFolder) { Forever<Keeping>().AddRefetchable(fileOrFolder); }
 
 bool Files::IsPlainName(std::string_view name) {
   const auto isUnsafe = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };

@@ -5,6 +5,7 @@
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/io/Codec.h"
 #include "engine/io/Files.h"
 
@@ -22,7 +23,14 @@ struct Store {
   std::filesystem::path file, backup;
   // False while the file holds what did not read and could not be set aside, which must not become the backup.
   bool fileIsGood = true;
+  // The copy that could not be read, when no copy before it was, and why; nothing is saved then.
+  std::filesystem::path unread;
+  int unreadError = 0;
+  double nextTry = 0;  // Of a write that failed, in unscaled seconds.
 };
+
+// A write that fails for want of room or leave is tried again this often while the game runs.
+constexpr double kSecondsBetweenTries = 5;
 
 void AppendEscaped(std::string& text, std::string_view field) {
   for (const char letter : field) {
@@ -113,8 +121,14 @@ PrefSpace& Prefs::Protected() { return Forever<Store>().protectedSpace; }
 
 void Prefs::Open(const std::filesystem::path& folder) {
   Store& store = Forever<Store>() = {.file = folder / "preferences", .backup = folder / "preferences.previous"};
+  Files::PutFirst(store.file, [] { SaveIfChanged(); });
   for (const auto& file : {store.file, store.backup}) {
     const std::optional<std::string> text = Files::ReadKept(file, kMostPreferenceBytes);
+    // The progress in a copy that cannot be read now is still there: saving what is played instead would bury it.
+    if (const int error = text ? 0 : Files::HeldFor(file); error != 0 && store.unreadError == 0) {
+      store.unread = file;
+      store.unreadError = error;
+    }
     if (!text) continue;
     if (auto spaces = ReadSpaces(*text)) {
       std::tie(store.plain.values_, store.protectedSpace.values_) = std::move(*spaces);
@@ -130,7 +144,11 @@ void Prefs::Open(const std::filesystem::path& folder) {
 
 void Prefs::SaveIfChanged() {
   Store& store = Forever<Store>();
-  if (store.file.empty() || !(store.plain.changed_ || store.protectedSpace.changed_)) return;
+  if (store.file.empty() || store.unreadError != 0) return;
+  const double now = Time::UnscaledNow();
+  const bool tryAgain = now >= store.nextTry && Files::WriteError(store.file) != 0;
+  if (!(store.plain.changed_ || store.protectedSpace.changed_ || tryAgain)) return;
+  store.nextTry = now + kSecondsBetweenTries;
   store.plain.changed_ = store.protectedSpace.changed_ = false;
   const std::string plain = WriteSpace(store.plain.values_);
   const auto enciphered = Codec::AesEncrypt(WriteSpace(store.protectedSpace.values_), Codec::Sha256(plain));
@@ -140,11 +158,20 @@ void Prefs::SaveIfChanged() {
 }
 
 bool Prefs::Commit() {
+  if (Forever<Store>().unreadError != 0) return false;
   const auto& file = Forever<Store>().file;
   // A save that failed earlier gets another try.
   if (!Files::Flush(file)) Plain().changed_ = true;
   SaveIfChanged();
   return Files::Flush(file);
+}
+
+std::optional<SaveTrouble> Prefs::Trouble() {
+  const Store& store = Forever<Store>();
+  if (store.unreadError != 0) return SaveTrouble{.unread = true, .error = store.unreadError, .where = store.unread};
+  if (const int error = store.file.empty() ? 0 : Files::WriteError(store.file))
+    return SaveTrouble{.error = error, .where = store.file.parent_path()};
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ class PrefSpace {
   bool changed_ = false;
 };
 
+// Why the preferences are not being saved.
+struct SaveTrouble {
+  bool unread = false;          // The file could not be read at the start; otherwise it cannot be written now.
+  int error = 0;                // As errno.
+  std::filesystem::path where;  // The file that could not be read, or the folder that cannot be written.
+};
+
 // The preferences. All that changes in a frame is saved after it, in one write, so there is no call for an ordinary
 // save.
 class Prefs {
@@ -41,6 +49,9 @@ class Prefs {
   static PrefSpace& Protected();
   // Blocks until all is durable; false if it could not be written.
   static bool Commit();
+  // Nothing while all is saved. A file that exists but could not be read is never written over: the game plays on
+  // without saving until a start that can read it. One that cannot be written is tried again now and then, whole.
+  static std::optional<SaveTrouble> Trouble();
 
   // The frame loop's calls. A damaged file is set aside and the last good copy used.
   static void Open(const std::filesystem::path& folder);

@@ -29,6 +29,9 @@ void BundleManager::Awake() {
   if (instance) return Destroy(object());
   instance = this;
   Scenes::KeepAcrossScenes(object());
+  // All of it comes from the bundle server again, and gives way to the player's record.
+  Files::AddRefetchable(LocalManifestFile());
+  Files::AddRefetchable(Application::DataPath() / "bundles");
 }
 
 void BundleManager::OnDisable() {

@@ -5,6 +5,9 @@
 namespace Fizzgrove {
 namespace {
 
+// Letters of a path on one line of the message at its own size.
+constexpr std::size_t kPathLineLetters = 26;
+
 void Fill(Ref<Text> label, std::string_view text) {
   if (label && !text.empty()) label->SetText(text);
   LocalizingStringManager::Instance().SetFont(label);
@@ -38,6 +41,21 @@ void PopupCommonCustom::SetText(std::string_view title, std::string_view message
   SetText(title, message);
   Fill(TextButtonYes, buttonYes);
   Fill(TextButtonNo, buttonNo);
+}
+
+std::string PopupCommon::PathInLines(std::string_view path) {
+  std::string lines, line;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/', 1);
+    const std::string_view part = path.substr(0, slash == std::string_view::npos ? path.size() : slash);
+    if (!line.empty() && line.size() + part.size() > kPathLineLetters) {
+      lines += line + '\n';
+      line.clear();
+    }
+    line += part;
+    path.remove_prefix(part.size());
+  }
+  return lines + line;
 }
 
 }  // namespace Fizzgrove

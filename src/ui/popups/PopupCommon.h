@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/Popup.h"
@@ -16,6 +17,9 @@ class PopupCommon : public Popup {
   // Only PopupCommonCustom has the four texts.
   virtual void SetText(std::string_view title, std::string_view message, std::string_view buttonYes,
                        std::string_view buttonNo);
+
+  // A path has no spaces to wrap at, so it is cut after its slashes into lines that the message shows whole.
+  static std::string PathInLines(std::string_view path);
 
   void Awake() override;
 };

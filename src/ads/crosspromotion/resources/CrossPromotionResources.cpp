@@ -68,7 +68,10 @@ std::filesystem::path CrossPromotionResources::GetCacheFolderPath() const {
   PrefSpace& prefs = Prefs::Plain();
   if (prefs.GetInt(kFolderNumberKey) == 0)
     prefs.SetInt(kFolderNumberKey, Random::Services().Range(1'000'000, 9'999'999));
-  return Application::DataPath() / fmt::format("kestrel_{}{}", prefs.GetInt(kFolderNumberKey), _folderSuffix);
+  std::filesystem::path folder =
+      Application::DataPath() / fmt::format("kestrel_{}{}", prefs.GetInt(kFolderNumberKey), _folderSuffix);
+  Files::AddRefetchable(folder);
+  return folder;
 }
 
 }  // namespace Kestrel::CrossPromotion
