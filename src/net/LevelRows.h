@@ -29,11 +29,11 @@ struct PacketGameLevelData {
   int star_point_3 = 0;
   // Trophy moves of 0 or less mean those of a normal play. The board count is held where it sizes the level's boards,
   // and the mode where it is read.
-  WIRE_ROW("game table", kMostLevelRows, WIRE_FIELD(ab_test), WIRE_NUMBER(arrival_time, kAsSent),
-           WIRE_FIELD(collect_data), WIRE_NUMBER(game_mode, kAsSent), WIRE_NUMBER(gid, kAsSent),
-           WIRE_NUMBER(map_count, kAsSent), WIRE_FIELD(map_mode), WIRE_NUMBER(trophy_move_count, {INT_MIN, kMostMoves}),
-           WIRE_NUMBER(move_count, {0, kMostMoves}), WIRE_NUMBER(star_point_1, kAsSent),
-           WIRE_NUMBER(star_point_2, kAsSent), WIRE_NUMBER(star_point_3, kAsSent))
+  WIRE_ROW("game table", kMostLevelRows, WIRE_TEXT(ab_test, kMostNameBytes), WIRE_NUMBER(arrival_time, kAsSent),
+           WIRE_TEXT(collect_data, kMostNameBytes), WIRE_NUMBER(game_mode, kAsSent), WIRE_NUMBER(gid, kAsSent),
+           WIRE_NUMBER(map_count, kAsSent), WIRE_TEXT(map_mode, kMostNameBytes),
+           WIRE_NUMBER(trophy_move_count, {INT_MIN, kMostMoves}), WIRE_NUMBER(move_count, {0, kMostMoves}),
+           WIRE_NUMBER(star_point_1, kAsSent), WIRE_NUMBER(star_point_2, kAsSent), WIRE_NUMBER(star_point_3, kAsSent))
 };
 
 // One board of a level: a row of the "map" table.
@@ -52,9 +52,10 @@ struct PacketGameMapData {
   std::string moving;
   std::string road;
   std::string rotation;
-  WIRE_ROW("map table", kMostBoardRows, WIRE_FIELD(board_data), WIRE_FIELD(drop), WIRE_FIELD(drop_block_prob),
-           WIRE_NUMBER(gid, kAsSent), WIRE_FIELD(map_param), WIRE_NUMBER(mid, kAsSent), WIRE_FIELD(moving),
-           WIRE_FIELD(road), WIRE_FIELD(rotation))
+  WIRE_ROW("map table", kMostBoardRows, WIRE_TEXT(board_data, kMostBoardBytes), WIRE_TEXT(drop, kMostDropBytes),
+           WIRE_TEXT(drop_block_prob, kMostNameBytes), WIRE_NUMBER(gid, kAsSent), WIRE_TEXT(map_param, kMostNameBytes),
+           WIRE_NUMBER(mid, kAsSent), WIRE_TEXT(moving, kMostBoardPartsBytes), WIRE_TEXT(road, kMostNameBytes),
+           WIRE_TEXT(rotation, kMostBoardPartsBytes))
 };
 
 }  // namespace Fizzgrove

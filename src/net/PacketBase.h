@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Action.h"
+#include "engine/io/Http.h"
 #include "net/WireRecord.h"
 
 namespace Fizzgrove {
@@ -43,7 +44,7 @@ struct ResPacketBase : PacketBase {
   int order = 0;
   std::string originalJson;  // the whole reply text
   WIRE_CHECKED("reply", WIRE_NUMBER(crypt_fail, kAsSent), WIRE_NUMBER(network_result, kAsSent),
-               WIRE_NUMBER(order, kAsSent), WIRE_FIELD(originalJson))
+               WIRE_NUMBER(order, kAsSent), WIRE_TEXT(originalJson, engine::kMaxReplyBytes))
 };
 
 // The base of the data records inside replies.
@@ -53,7 +54,7 @@ struct PacketDataBase {
 
   int error = 0;
   std::string result;
-  WIRE_CHECKED("reply", WIRE_NUMBER(error, kAsSent), WIRE_FIELD(result))
+  WIRE_CHECKED("reply", WIRE_NUMBER(error, kAsSent), WIRE_TEXT(result, kMostNameBytes))
 };
 
 // A reply whose error keeps it from its callback.

@@ -56,8 +56,9 @@ struct PackageDataUserCSRewardData {
   ServerItemIndex item_idx = ServerItemIndex::None;
   int item_count = 0;  // coins, items or, for the timed items, seconds
   int is_read = 0;
-  WIRE_CHECKED("support notice", WIRE_NUMBER(nid, kAsSent), WIRE_NUMBER(uid, kAsSent), WIRE_FIELD(message),
-               WIRE_NUMBER(item_idx, kAsSent), WIRE_NUMBER(item_count, kAmountRange), WIRE_NUMBER(is_read, kAsSent))
+  WIRE_CHECKED("support notice", WIRE_NUMBER(nid, kAsSent), WIRE_NUMBER(uid, kAsSent),
+               WIRE_CUT_TEXT(message, kMostNoticeBytes), WIRE_NUMBER(item_idx, kAsSent),
+               WIRE_NUMBER(item_count, kAmountRange), WIRE_NUMBER(is_read, kAsSent))
 };
 
 struct PackageDataUserCSReward : PacketDataBase {
@@ -177,7 +178,7 @@ struct ReqPacketClearAllMapData : ReqPacketMapToolLevel {
 
 struct ResPacketSaveGameData : ResPacketBase {
   std::string mid;
-  WIRE_CHECKED_AFTER(ResPacketBase, "level editor", WIRE_FIELD(mid))
+  WIRE_CHECKED_AFTER(ResPacketBase, "level editor", WIRE_TEXT(mid, kMostNameBytes))
 };
 
 using ResPacketSaveMapData = ResPacketSaveGameData;
@@ -214,7 +215,7 @@ struct BackupUserData {
                WIRE_NUMBER(booster_6, kAmountRange), WIRE_NUMBER(booster_7, kAmountRange),
                WIRE_NUMBER(booster_8, kAmountRange), WIRE_NUMBER(booster_9, kAmountRange),
                WIRE_NUMBER(booster_10, kAmountRange), WIRE_NUMBER(last_login_datetime, kAsSent),
-               WIRE_NUMBER(last_daily_bonus, kAsSent), WIRE_FIELD(etc_1))
+               WIRE_NUMBER(last_daily_bonus, kAsSent), WIRE_TEXT(etc_1, kMostBackupMarksBytes))
 };
 
 struct ReqPacketSaveUserData : ReqPacketBase {
@@ -234,8 +235,8 @@ struct PacketDataABTestInfo {
   int abtest_on = 0;
   std::string abtest_name;
   std::string abtest_type;
-  WIRE_CHECKED("A/B group", WIRE_NUMBER(uid, kAsSent), WIRE_NUMBER(abtest_on, kAsSent), WIRE_FIELD(abtest_name),
-               WIRE_FIELD(abtest_type))
+  WIRE_CHECKED("A/B group", WIRE_NUMBER(uid, kAsSent), WIRE_NUMBER(abtest_on, kAsSent),
+               WIRE_TEXT(abtest_name, kMostNameBytes), WIRE_TEXT(abtest_type, kMostNameBytes))
 };
 
 struct PackageDataUserABTest : PacketDataBase {
@@ -267,7 +268,7 @@ struct ResPacketLanguage : ResPacketBase, IPacketBaseError {
 
 struct LocationData {
   std::string countryCode;
-  WIRE_CHECKED("country lookup", WIRE_FIELD(countryCode))
+  WIRE_CHECKED("country lookup", WIRE_TEXT(countryCode, kMostNameBytes))
 };
 
 }  // namespace Fizzgrove

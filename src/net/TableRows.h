@@ -12,7 +12,7 @@ struct PacketDataTableVersion {
   int seq = 0;
   std::string table_name;
   int table_version = 0;
-  WIRE_ROW("version list", kMostTableVersions, WIRE_NUMBER(seq, kAsSent), WIRE_FIELD(table_name),
+  WIRE_ROW("version list", kMostTableVersions, WIRE_NUMBER(seq, kAsSent), WIRE_TEXT(table_name, kMostNameBytes),
            WIRE_NUMBER(table_version, kAsSent))
 };
 
@@ -37,7 +37,8 @@ struct PacketDataSpecCoin {
 struct PacketDataOption {
   std::string option_id;
   std::string option_value;
-  WIRE_ROW("option table", kMostTuningRows, WIRE_FIELD(option_id), WIRE_FIELD(option_value))
+  WIRE_ROW("option table", kMostTuningRows, WIRE_TEXT(option_id, kMostNameBytes),
+           WIRE_TEXT(option_value, kMostNameBytes))
 };
 
 struct AbstractPacketSeasonEvent {
@@ -51,10 +52,10 @@ struct AbstractPacketSeasonEvent {
   std::string open_yn;
   std::string description;
   std::string updated_at;
-  WIRE_ROW("event table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_FIELD(event_name),
+  WIRE_ROW("event table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_TEXT(event_name, kMostNameBytes),
            WIRE_NUMBER(event_type, kAsSent), WIRE_NUMBER(start_month, kAsSent), WIRE_NUMBER(start_day, kAsSent),
-           WIRE_NUMBER(end_month, kAsSent), WIRE_NUMBER(end_day, kAsSent), WIRE_FIELD(open_yn), WIRE_FIELD(description),
-           WIRE_FIELD(updated_at))
+           WIRE_NUMBER(end_month, kAsSent), WIRE_NUMBER(end_day, kAsSent), WIRE_TEXT(open_yn, kMostNameBytes),
+           WIRE_TEXT(description, kMostProseBytes), WIRE_TEXT(updated_at, kMostNameBytes))
 };
 
 struct PacketDataSpecEvent : AbstractPacketSeasonEvent {};
@@ -149,8 +150,8 @@ struct PacketDataChristmasPackage {
   std::string name;   // the store product id
   std::string price;  // US dollars
   int coin_amount = 0;
-  WIRE_ROW("Christmas package table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_FIELD(name), WIRE_FIELD(price),
-           WIRE_NUMBER(coin_amount, kAmountRange))
+  WIRE_ROW("Christmas package table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_TEXT(name, kMostNameBytes),
+           WIRE_TEXT(price, kMostNameBytes), WIRE_NUMBER(coin_amount, kAmountRange))
 };
 
 struct PacketDataChristmasRoulette {
@@ -173,9 +174,9 @@ struct PacketDataDailyQuest_QuestElement {
   int reward_amount = 0;
   int ratio = 0;
   WIRE_ROW("daily quest table", kMostTuningRows, WIRE_NUMBER(id, kAsSent), WIRE_NUMBER(quest_category, kAsSent),
-           WIRE_NUMBER(quest_type, kAsSent), WIRE_FIELD(quest_name_key), WIRE_NUMBER(quest_amount, kAsSent),
-           WIRE_NUMBER(reward_type, kAsSent), WIRE_NUMBER(reward_amount, kAmountRange),
-           WIRE_NUMBER(ratio, kWeightRange))
+           WIRE_NUMBER(quest_type, kAsSent), WIRE_TEXT(quest_name_key, kMostNameBytes),
+           WIRE_NUMBER(quest_amount, kAsSent), WIRE_NUMBER(reward_type, kAsSent),
+           WIRE_NUMBER(reward_amount, kAmountRange), WIRE_NUMBER(ratio, kWeightRange))
 };
 
 struct PacketDataDailyQuest_RewardElement {
@@ -197,7 +198,7 @@ struct PacketDataDailyQuest {
 struct PacketDataLanguageData {
   std::string lang_key;
   std::string lang_value;
-  WIRE_CHECKED("server texts", WIRE_FIELD(lang_key), WIRE_FIELD(lang_value))
+  WIRE_CHECKED("server texts", WIRE_TEXT(lang_key, kMostNameBytes), WIRE_TEXT(lang_value, kMostProseBytes))
 };
 
 }  // namespace Fizzgrove

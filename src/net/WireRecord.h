@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -21,10 +22,11 @@
   }
 
 // The fields of a record that comes from outside, listed once for reading, writing and CheckBounds(): each number with
-// the range that the game can use, or kAsSent, and every other field plain. A number listed as plain, or a plain field
-// given a range, does not compile.
+// the range that the game can use, or kAsSent, each text with the most bytes that the game takes of it, and every other
+// field plain. A number or a text listed as plain, or a plain field given a range, does not compile.
 //
-//   WIRE_CHECKED("coin table", WIRE_NUMBER(lid, {1, INT_MAX}), WIRE_NUMBER(coin, kAmountRange), WIRE_FIELD(name))
+//   WIRE_CHECKED("coin table", WIRE_NUMBER(lid, {1, INT_MAX}), WIRE_NUMBER(coin, kAmountRange),
+//                WIRE_TEXT(name, kMostNameBytes))
 #define WIRE_CHECKED(source, ...)                           \
   void Describe(engine::JsonFields& json) {                 \
     [[maybe_unused]] Fizzgrove::CheckedFields list{json};   \
@@ -55,8 +57,12 @@
   static constexpr std::size_t kMostRows = mostRows; \
   WIRE_CHECKED(table, __VA_ARGS__)
 
-// One field of WIRE_CHECKED: a number with its range (a Bounds, or kAsSent), or any other field.
+// One field of WIRE_CHECKED: a number with its range (a Bounds, or kAsSent), a text with its most bytes, or any other
+// field. A longer text fails the read of the whole text that holds it, as a table past its rows does; a cut text is
+// cut to its bound instead, at the end of a letter.
 #define WIRE_NUMBER(field, ...) list.Number(#field, field, __VA_ARGS__)
+#define WIRE_TEXT(field, mostBytes) list.Text(#field, field, mostBytes)
+#define WIRE_CUT_TEXT(field, mostBytes) list.CutText(#field, field, mostBytes)
 #define WIRE_FIELD(field) list.Other(#field, field)
 
 namespace Fizzgrove {
@@ -102,6 +108,33 @@ inline constexpr std::size_t kMostBoardRows = 2 * kMostLevelRows;
 // one request; a hundred keeps that request short.
 inline constexpr std::size_t kMostTableVersions = 100;
 
+// The most bytes of the texts of the tables and replies. A row or reply with a longer one is refused whole, so that
+// what is stored stays; a support notice's message is cut instead. What the game's own tables, levels and texts hold
+// is far below each, and none of them sizes anything by more than it can hold.
+//
+// Names, keys, ids, dates, prices, flags, a country, an A/B group, a reply's result, a board's road, colour weights and
+// tutorial points, and a level header's goal and mode texts: the longest that ships has 40 bytes (an option's id), a
+// level's goal text with four goals and its mode text with every number at its widest about 110.
+inline constexpr std::size_t kMostNameBytes = 256;
+// A text for people: an event's description, a text of the server's that the game shows. The longest of the game's own
+// texts has 175 letters; 4 KiB hold more than 1,300 letters of three bytes, more than a popup can show.
+inline constexpr std::size_t kMostProseBytes = 4 << 10;
+// The cells of a board. Every cell of a 9 x 9 board with every layer that the level text can write, each number of one
+// digit as the format has them, takes some 83 bytes and the board 6.8 KB; the largest board that ships takes 754.
+inline constexpr std::size_t kMostBoardBytes = 16 << 10;
+// The drop lists of a board. Every cell a generator of weighted drops that lists all 27 chips, each with a weight of
+// six digits (the most that kWeightRange allows), takes some 302 bytes and the board 24.5 KB.
+inline constexpr std::size_t kMostDropBytes = 64 << 10;
+// The moving or the rotating parts of a board: one at each of its 81 cells takes under 700 bytes.
+inline constexpr std::size_t kMostBoardPartsBytes = 2 << 10;
+// The marks of the server's copy of the player record: a name for each event pack bought and each free spin taken,
+// some tens of them.
+inline constexpr std::size_t kMostBackupMarksBytes = 64 << 10;
+// A support notice's message, cut past this. The popup's message panel holds some three lines of 40 letters at its
+// type size and under 1,500 letters at the smallest that a text shrinks to; 1 KiB is 1,024 Latin letters or 341
+// Korean or Japanese ones.
+inline constexpr std::size_t kMostNoticeBytes = 1 << 10;
+
 // A number that is only compared, never paid out, added up or used as a size: an id, a date, a star score, a kind. It
 // is taken as it comes.
 struct AsSent {};
@@ -114,6 +147,13 @@ template <class T>
 inline constexpr bool kHoldsNumbers = WireNumber<T>;
 template <class T>
 inline constexpr bool kHoldsNumbers<std::optional<T>> = WireNumber<T>;
+template <class T>
+inline constexpr bool kIsText = std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
+
+// Logs that the text is past its bound and fails the read that holds it.
+[[noreturn]] void RefuseText(std::string_view source, std::string_view field, std::size_t bytes, std::size_t most);
+// Logs that the text is past its bound and cuts it there.
+void CutText(std::string_view source, std::string_view field, std::string& text, std::size_t most);
 
 // Reads or writes the fields of a WIRE_CHECKED list, or holds its numbers to their ranges.
 class CheckedFields {
@@ -134,14 +174,33 @@ class CheckedFields {
   void Number(std::string_view name, T& value, AsSent) {
     if (json_) json_->operator()<T>(name, value);
   }
-  // A number from outside is listed with its range, or with kAsSent: as a plain field it is not a candidate. As in
+  template <class T>
+  requires kIsText<T>
+  void Text(std::string_view name, T& value, std::size_t most) {
+    if (json_) {
+      json_->operator()<T>(name, value);
+    } else if (const std::string* text = Held(value); text && text->size() > most) {
+      RefuseText(source_, name, text->size(), most);
+    }
+  }
+  void CutText(std::string_view name, std::string& value, std::size_t most) {
+    if (json_) {
+      json_->operator()(name, value);
+    } else if (value.size() > most) {
+      Fizzgrove::CutText(source_, name, value, most);
+    }
+  }
+  // A number or a text from outside is listed with its bound: as a plain field it is not a candidate. As in
   // CarryFields, an empty optional is written as null, which the server's copy of the player record expects.
   template <class T>
-  requires(!kHoldsNumbers<T>) void Other(std::string_view name, T& value) {
+  requires(!kHoldsNumbers<T> && !kIsText<T>) void Other(std::string_view name, T& value) {
     if (json_) json_->operator()<T>(name, value);
   }
 
  private:
+  static const std::string* Held(const std::string& text) { return &text; }
+  static const std::string* Held(const std::optional<std::string>& text) { return text ? &*text : nullptr; }
+
   engine::JsonFields* json_ = nullptr;
   std::string_view source_;
 };

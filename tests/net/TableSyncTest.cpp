@@ -277,10 +277,52 @@ TEST(TableRows, ATableOfMoreRowsThanTheGameCouldNeedIsRefusedWhole) {
   EXPECT_EQ(PacketGameLevelData::kMostRows, static_cast<std::size_t>(kMostLevels)) << "a header for every level";
 }
 
-// A number is read only with its range, or marked as one that is only compared; anything else is read plain.
+TEST(TableRows, ATextPastItsBoundRefusesTheWholeTextButANoticesMessageIsCut) {
+  std::string log;
+  Log::AddListener([&log](Severity, std::string_view line) { log.append(line).append("\n"); });
+  const auto board = [](std::size_t bytes) {
+    return R"([{"gid":3,"board_data":")" + std::string(bytes, 'R') + R"("}])";
+  };
+  const auto most = Json::ParseBounded<std::vector<PacketGameMapData>>(board(kMostBoardBytes));
+  ASSERT_TRUE(most);
+  EXPECT_EQ(most->at(0).board_data.size(), kMostBoardBytes);
+  EXPECT_FALSE(Json::ParseBounded<std::vector<PacketGameMapData>>(board(kMostBoardBytes + 1)));
+  EXPECT_FALSE(Json::Parse<std::vector<PacketGameMapData>>(board(kMostBoardBytes + 1)))
+      << "nor is a stored file read with it, so that the built-in boards serve";
+  EXPECT_THAT(log,
+              HasSubstr("map table: board_data of 16385 bytes is longer than the 16384 that it may have; the whole "
+                        "text is refused"));
+  EXPECT_FALSE(Json::Parse<ResPacketLoadUserData>(R"({"f_USER_DATA":{"gid":3,"etc_1":")" +
+                                                  std::string(kMostBackupMarksBytes + 1, '{') + R"("}})"))
+      << "an optional text is held as well";
+  EXPECT_TRUE(Json::Parse<ResPacketLoadUserData>(R"({"f_USER_DATA":{"gid":3,"etc_1":null}})"));
+
+  // Three bytes a letter: the cut falls at the end of the last whole one.
+  std::string letters;
+  while (letters.size() <= kMostNoticeBytes) letters += "죄송";
+  const auto notices = Json::ParseBounded<ResPacketUserCSReward>(
+      R"({"m_USER_NOTICE":{"result":"success","user_notice":[{"nid":1,"message":")" + letters +
+      R"(","item_idx":1,"item_count":5},{"nid":2,"message":"Sorry!"}]}})");
+  ASSERT_TRUE(notices);
+  const auto& list = notices->m_USER_NOTICE.user_notice;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].message, letters.substr(0, kMostNoticeBytes / 3 * 3));
+  EXPECT_EQ(list[0].item_count, 5);
+  EXPECT_EQ(list[1].message, "Sorry!");
+  EXPECT_THAT(log, HasSubstr(fmt::format("support notice: message of {} bytes is longer than the 1024 that it may "
+                                         "have; it is cut there",
+                                         letters.size())));
+}
+
+// A number is read only with its range, or marked as one that is only compared, and a text only with its most bytes;
+// anything else is read plain.
 template <class T>
 concept ListedPlain = requires(CheckedFields& list, T& field) {
   list.Other("field", field);
+};
+template <class T>
+concept ListedWithBytes = requires(CheckedFields& list, T& field) {
+  list.Text("field", field, 1);
 };
 template <class T>
 concept ListedAsSent = requires(CheckedFields& list, T& field) {
@@ -292,13 +334,16 @@ concept ListedWithRange = requires(CheckedFields& list, T& field) {
 };
 static_assert(!ListedPlain<int> && !ListedPlain<float> && !ListedPlain<std::optional<int>> && !ListedPlain<GoalTarget>);
 static_assert(ListedWithRange<int> && ListedWithRange<float> && ListedAsSent<GoalTarget>);
-static_assert(ListedPlain<std::string> && ListedPlain<std::vector<PacketDataOption>>);
+static_assert(!ListedPlain<std::string> && !ListedPlain<std::optional<std::string>>);
+static_assert(ListedWithBytes<std::string> && ListedWithBytes<std::optional<std::string>> && !ListedWithBytes<int>);
+static_assert(ListedPlain<std::vector<PacketDataOption>> && !ListedWithBytes<std::vector<PacketDataOption>>);
 static_assert(!ListedAsSent<std::string> && !ListedWithRange<std::string>);
 
 struct OversizedTable {
   const char* file;  // in the server's tables folder
   std::string text;
   std::string warning;
+  const char* name = nullptr;  // the test's, where it is not the file's
 };
 
 class OversizedTableTest : public TableSyncTest, public testing::WithParamInterface<OversizedTable> {
@@ -360,11 +405,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "map table: 200001 rows are more than the 200000"},
                     OversizedTable{"option.json", NumberedRows(kMostTuningRows + 1, R"({{"option_id":"KEY_{}"}})"),
                                    "option table: 1001 rows are more than the 1000"},
+                    OversizedTable{
+                        "map.json",
+                        R"([{"gid":13,"mid":1,"board_data":")" + std::string(kMostBoardBytes + 1, 'R') + R"("}])",
+                        "map table: board_data of 16385 bytes is longer than the 16384", "board_data"},
                     OversizedTable{"mellow_pup_trail.json",
                                    R"({"DAILY_QUEST_CHANGE_COUNT":1,"REWARD":[],"DAILY_QUEST":)" +
                                        NumberedRows(kMostTuningRows + 1, R"({{"id":{}}})") + "}",
                                    "daily quest table: 1001 rows are more than the 1000"}),
-    [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
+    [](const auto& info) {
+      return info.param.name ? info.param.name : std::filesystem::path(info.param.file).stem().string();
+    });
 
 TEST_F(TableSyncTest, OptionsKeepTheirValueUntilATableNamesThem) {
   Sync();

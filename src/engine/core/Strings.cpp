@@ -95,6 +95,13 @@ std::u32string Decode(std::string_view utf8) {
   return result;
 }
 
+std::string_view LettersWithin(std::string_view utf8, std::size_t bytes) {
+  if (utf8.size() <= bytes) return utf8;
+  // A letter goes on in bytes of the form 10xxxxxx; the byte after the cut must not be one of them.
+  while (bytes > 0 && (static_cast<unsigned char>(utf8[bytes]) & 0xc0) == 0x80) --bytes;
+  return utf8.substr(0, bytes);
+}
+
 std::string FillFields(std::string_view pattern, fmt::format_args values) {
   try {
     return fmt::vformat(pattern, values);

@@ -31,6 +31,8 @@ std::optional<double> ToDouble(std::string_view text);
 
 // Invalid bytes become U+FFFD.
 std::u32string Decode(std::string_view utf8);
+// The longest start of the text of at most `bytes` bytes that splits no letter.
+std::string_view LettersWithin(std::string_view utf8, std::size_t bytes);
 
 std::string FillFields(std::string_view pattern, fmt::format_args values);
 // Fills the {0}, {1} of a pattern known only at run time, such as a translated text. A bad pattern comes back

@@ -122,7 +122,9 @@ void Text::Configure(const Properties& properties) {
 Text::Cache& Text::Current() const {
   const Rect box = object()->LocalRect();
   if (std::exchange(stale_, false) || cache_->style != style || cache_->box != box) {
-    cache_ = std::make_shared<Cache>(Cache{style, box, TextLayout(text_, style, box.Size())});
+    TextLayout layout(text_, style, box.Size());
+    layout.KeepWithin(box.Size());
+    cache_ = std::make_shared<Cache>(Cache{style, box, std::move(layout)});
   }
   return *cache_;
 }

@@ -22,6 +22,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
          std::u32string_view(U" 、。！？ー」）っゃゅょッャュョァィゥェォ!?").find(after) == std::u32string_view::npos;
 }
 
+constexpr float kEndless = std::numeric_limits<float>::max();
+
+Vec2 LimitOf(Vec2 box) { return Vec2(box.x > 0 ? box.x : kEndless, box.y > 0 ? box.y : kEndless); }
+
 }  // namespace
 
 std::vector<std::pair<std::string_view, std::optional<Color>>> TextLayout::Runs(std::string_view text) {
@@ -46,13 +50,16 @@ std::vector<std::pair<std::string_view, std::optional<Color>>> TextLayout::Runs(
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     : fontSize(style.fontSize), lineHeight(kLineHeight * style.lineSpacing) {
   for (const auto& [run, color] : Runs(text)) {
-    for (const char32_t code : Strings::Decode(run)) {
+    // No letter takes more than four bytes.
+    const std::size_t room = kMostLetters - letters.size();
+    for (const char32_t code : Strings::Decode(Strings::LettersWithin(run, room * 4))) {
+      if (letters.size() == kMostLetters) break;
       if (code >= ' ' || code == '\n')
         letters.push_back({code, code == '\n' ? 0 : Glyphs::Advance(style.font, code), color});
     }
+    if (letters.size() == kMostLetters) break;
   }
-  constexpr float kEndless = std::numeric_limits<float>::max();
-  const Vec2 limit(box.x > 0 ? box.x : kEndless, box.y > 0 ? box.y : kEndless);
+  const Vec2 limit = LimitOf(box);
   if (style.fit && text.find('\n') != std::string_view::npos) {
     Break(kEndless);
     const float share = (limit.x - 1) / std::max(Size().x, 1.0f);
@@ -66,7 +73,19 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
   }
 }
 
+void TextLayout::KeepWithin(Vec2 box) {
+  const Vec2 limit = LimitOf(box);
+  const auto height = [this](std::size_t count) { return (1 + lineHeight * static_cast<float>(count - 1)) * fontSize; };
+  std::size_t count = lines.size();
+  while (count > 0 && height(count) > limit.y) --count;
+  lines.resize(count);
+  for (Line& line : lines) {
+    while (line.end > line.first && line.width * fontSize > limit.x) line.width -= letters[--line.end].advance;
+  }
+}
+
 Vec2 TextLayout::Size() const {
+  if (lines.empty()) return Vec2(0);
   float width = 0;
   for (const Line& line : lines) width = std::max(width, line.width);
   return Vec2(width, 1 + lineHeight * static_cast<float>(lines.size() - 1)) * fontSize;
