@@ -200,16 +200,19 @@ class PlayerDataManager : public SingletonBehaviour<PlayerDataManager> {
   void ResetSaleCoupon();
   void SaveAndUpdateShopSalePoint(int point, bool useCouponIfExists);
 
-  // ---- Support notices already granted, oldest first. The server lists a notice until it hears that the notice was
-  // read, and that word can be lost on the way or by a quit, so a notice listed again must not give its gift again.
-  // A player gets a few in a lifetime and a list holds the unread ones, so the newest 256 are far more than the server
-  // can still list; older ones are forgotten.
-  static constexpr std::size_t kMostGrantedNotices = 256;
+  // ---- Support notices already granted, in the order of their nids. The server lists a notice until it hears that
+  // the notice was read, and that word can be lost on the way or by a quit, so a notice listed again must not give its
+  // gift again. Every granted nid that the server's last list held is kept, however many; one that it no longer holds
+  // has been read, is never listed again and is forgotten.
   std::vector<int> grantedNotices;
+  // Not saved: the notices granted since the game started.
+  int noticesGrantedThisRun = 0;
 
   bool IsNoticeGranted(int nid) const;
   // Adds it to the list, which is saved with the gift in one write.
   void SaveNoticeGranted(int nid);
+  // Forgets the granted nids that `listed`, the server's whole list, does not hold.
+  void KeepNoticesListed(std::vector<int> listed);
 
   // ---- The piggy bank
   int _pigCoin = 0;

@@ -41,11 +41,11 @@ void PlayerDataManager::LoadCounters() {
   _pigCoin = getPigCoin();
   _salePoints = GetShopSalePoint();
   _currentSalePrice = GetSalePrice();
-  // A record from before the list has none.
+  // A record from before the list has none; one written before the list was kept in order is put in order.
   grantedNotices = Json::Parse<std::vector<int>>(Prefs::Protected().GetString(kGrantedNoticesKey, "[]"))
                        .value_or(std::vector<int>());
-  if (grantedNotices.size() > kMostGrantedNotices)
-    grantedNotices.erase(grantedNotices.begin(), grantedNotices.end() - kMostGrantedNotices);
+  std::ranges::sort(grantedNotices);
+  grantedNotices.erase(std::unique(grantedNotices.begin(), grantedNotices.end()), grantedNotices.end());
 }
 
 void PlayerDataManager::SaveSlotGameData() {
@@ -114,14 +114,18 @@ void PlayerDataManager::RewardCouponPoints(int count) {
 
 // ---- Support notices
 
-bool PlayerDataManager::IsNoticeGranted(int nid) const {
-  return std::ranges::find(grantedNotices, nid) != grantedNotices.end();
-}
+bool PlayerDataManager::IsNoticeGranted(int nid) const { return std::ranges::binary_search(grantedNotices, nid); }
 
 void PlayerDataManager::SaveNoticeGranted(int nid) {
   if (IsNoticeGranted(nid)) return;
-  if (grantedNotices.size() >= kMostGrantedNotices) grantedNotices.erase(grantedNotices.begin());
-  grantedNotices.push_back(nid);
+  grantedNotices.insert(std::ranges::upper_bound(grantedNotices, nid), nid);
+  ++noticesGrantedThisRun;
+  Prefs::Protected().SetString(kGrantedNoticesKey, Json::Write(grantedNotices));
+}
+
+void PlayerDataManager::KeepNoticesListed(std::vector<int> listed) {
+  std::ranges::sort(listed);
+  if (std::erase_if(grantedNotices, [&](int nid) { return !std::ranges::binary_search(listed, nid); }) == 0) return;
   Prefs::Protected().SetString(kGrantedNoticesKey, Json::Write(grantedNotices));
 }
 

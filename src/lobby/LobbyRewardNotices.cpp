@@ -11,7 +11,11 @@
 namespace Fizzgrove {
 
 void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* res) {
-  if (!res || res->m_USER_NOTICE.IsError() || res->m_USER_NOTICE.user_notice.empty()) return;
+  if (!res || res->m_USER_NOTICE.IsError()) return;
+  std::vector<int> listed;
+  for (const PackageDataUserCSRewardData& notice : res->m_USER_NOTICE.user_notice) listed.push_back(notice.nid);
+  PlayerDataManager::Instance().KeepNoticesListed(std::move(listed));
+  if (res->m_USER_NOTICE.user_notice.empty()) return;
   // The new list holds whatever of the last one is still unread.
   rewardNotices_.Stop();
   rewardNotices_ = StartRoutine(WaitRecvUserCSRewardItems(std::make_shared<ResPacketUserCSReward>(*res)));
@@ -26,6 +30,7 @@ Routine SceneLobby::WaitRecvUserCSRewardItems(std::shared_ptr<const ResPacketUse
       NetRequestUserCSReward::RequestRewarded(notice.nid);
       continue;
     }
+    if (player.noticesGrantedThisRun >= kMostNoticesARun) continue;
     co_await WaitUntil([] {
       return PopupManager::Instance().CurrentPopupType == PopupType::PopupNone &&
              !SceneControlManager::Instance().IsLoadingScene;

@@ -59,6 +59,11 @@ class SceneLobby : public SceneClass {
   void PlayTrophyAcquireAnimation();
   void LoadLevelBall();
 
+  // The most support notices granted from the game's start on; the rest stay unread on the server for a later start.
+  // Each opens a popup that the player closes before the next, and a support case gives one gift, seldom two or three:
+  // five gives room for more than that, and keeps the lobby to some ten seconds of popups however many are listed.
+  static constexpr int kMostNoticesARun = 5;
+
   void WaitNetworkUserCSReward(const ResPacketUserCSReward* res);
 
   void Awake() override;

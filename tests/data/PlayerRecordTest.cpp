@@ -152,16 +152,16 @@ TEST_F(PlayerRecordTest, CouponsAlternateAndThePiggyBankIsCapped) {
 
 // Read from a damaged or edited file, each of these is held to what the game can use, and only a later change writes
 // the held value back.
-// The support notices already granted: none in a record from before the list or in one that does not read, and of a
-// list longer than the record keeps, only its newest, so that it cannot grow past that with every later grant.
-TEST_F(PlayerRecordTest, TheGrantedNoticesReadBackAsNoneWhenAbsentOrDamagedAndAsTheNewestWhenTooMany) {
-  std::string many = "[1";
-  for (int nid = 2; nid <= 300; ++nid) many += fmt::format(",{}", nid);
+// The support notices already granted: none in a record from before the list or in one that does not read, and of
+// any other, every one, in order, for the server may still list them all.
+TEST_F(PlayerRecordTest, TheGrantedNoticesReadBackAsNoneWhenAbsentOrDamagedAndWholeInOrderOtherwise) {
+  std::string many = "[300";
+  for (int nid = 299; nid >= 1; --nid) many += fmt::format(",{}", nid);
   many += ']';
-  std::vector<int> newest(PlayerDataManager::kMostGrantedNotices);
-  std::iota(newest.begin(), newest.end(), 300 - static_cast<int>(newest.size()) + 1);
+  std::vector<int> all(300);
+  std::iota(all.begin(), all.end(), 1);
   const std::vector<std::pair<std::optional<std::string>, std::vector<int>>> cases{
-      {std::nullopt, {}}, {R"({"nid": 4})", {}}, {"[4, [5]]", {}}, {"[4, 9", {}}, {many, newest}};
+      {std::nullopt, {}}, {R"({"nid": 4})", {}}, {"[4, [5]]", {}}, {"[4, 9", {}}, {"[9, 4, 9]", {4, 9}}, {many, all}};
   for (const auto& [stored, kept] : cases) {
     RunGame([&] {
       game.Prepare();

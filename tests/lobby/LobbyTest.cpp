@@ -1,3 +1,4 @@
+#include <numeric>
 #include <regex>
 
 #include "data/PlayerDataManager.h"
@@ -269,17 +270,50 @@ TEST_F(LobbyTest, ASupportNoticeListedAgainIsGrantedOnceAndToldAsReadAgain) {
   EXPECT_EQ(read[3].fields.at("nid"), "4");
 }
 
-TEST_F(LobbyTest, TheGrantedNoticesKeepTheNewestAndReadAnOlderRecordAsNone) {
-  game.Prepare();  // which reads the preferences from their file: what is set before it is lost
-  Prefs::Protected().SetString("GrantedNotices", "");
-  EnterAtLevel(1);
-  EXPECT_THAT(Player().grantedNotices, testing::IsEmpty());
-  for (int nid = 1; nid <= static_cast<int>(PlayerDataManager::kMostGrantedNotices) + 2; ++nid)
-    Player().SaveNoticeGranted(nid);
-  Player().SaveNoticeGranted(3);
-  EXPECT_EQ(Player().grantedNotices.size(), PlayerDataManager::kMostGrantedNotices);
-  EXPECT_FALSE(Player().IsNoticeGranted(2));
-  EXPECT_TRUE(Player().IsNoticeGranted(3) && Player().IsNoticeGranted(258));
+std::string NoticeList(int first, int last) {
+  std::string list = "[";
+  for (int nid = first; nid <= last; ++nid)
+    list += fmt::format(R"({{"nid": {0}, "message": "Sorry {0}", "item_idx": 1, "item_count": 1}}{1})", nid,
+                        nid < last ? "," : "]");
+  return list;
+}
+
+std::vector<int> Nids(int first, int last) {
+  std::vector<int> nids(last - first + 1);
+  std::iota(nids.begin(), nids.end(), first);
+  return nids;
+}
+
+// The read notices are lost, and the server lists 400 notices of which 300 were granted in earlier runs: a run grants
+// its five and leaves the rest unread, and however many are granted, none that is still listed is granted again.
+TEST_F(LobbyTest, ARunGrantsFiveNoticesAtMostAndNoneThatTheServerStillListsTwice) {
+  Server().Fail("read_user_notice", "500");
+  Files::Write(Server().DataDir() / "notices.json", NoticeList(1, 400));
+  RunGame([&] {
+    game.Prepare();
+    Prefs::Protected().SetString("GrantedNotices", Json::Write(Nids(1, 300)));
+    Prefs::Protected().SetInt("CCC", 100);
+    ReachLobby(game);
+    EXPECT_EQ(Player().Coin, 100 + SceneLobby::kMostNoticesARun);
+    ReloadLobby();
+    game.Wait(4);
+    EXPECT_EQ(TopPopup(), PopupType::PopupNone) << "nor at the lobby's next show";
+    EXPECT_EQ(Player().Coin, 105);
+    EXPECT_EQ(Player().grantedNotices, Nids(1, 305));
+  });
+  RunGame([&] {
+    EnterAtLevel(1);
+    EXPECT_EQ(Player().Coin, 110) << "the next five, at the next start";
+    EXPECT_EQ(Player().grantedNotices, Nids(1, 310));
+    // Those that the server no longer lists were read, and are forgotten.
+    Files::Write(Server().DataDir() / "notices.json", NoticeList(300, 320));
+    ReloadLobby();
+    game.Wait(4);
+    EXPECT_EQ(Player().Coin, 110);
+    EXPECT_EQ(Player().grantedNotices, Nids(300, 310));
+  });
+  for (const auto& read : Server().Requests("read_user_notice"))
+    EXPECT_LE(std::stoi(read.fields.at("nid")), 310) << "the others wait, unread";
 }
 
 TEST_F(LobbyTest, SupportNoticesNeitherWrapARichBalanceNorTakeAnything) {
