@@ -42,6 +42,10 @@ Routine NetworkManager::WaitForRequest(HttpTransfer transfer, Command cmd) {
   if (response.timedOut) {
     Log::Info("Http Timeout({0})", cmd->URL);
     StopNetwork();
+  } else if (response.tooLarge) {
+    // The sync asks for it again at the next start, so it is told once a start.
+    Log::Warning("The reply to {} is refused: {}", cmd->What(), response.error);
+    StopNetwork();
   } else if (!response.Ok() && response.result != HttpResponse::Result::ProtocolError) {
     Log::Info("Http Error({0}): {1}", cmd->URL, response.error);
     StopNetwork();

@@ -34,6 +34,8 @@ struct ReqPacketBase : PacketBase {
   std::optional<std::string> ab_test_type;
   int order = 0;
   int zip = 0;  // 1 asks for a gzip-compressed reply
+  // What it asks for beyond its path, for the log.
+  virtual std::string Asks() const { return {}; }
   virtual WIRE_FIELDS(device, device_id, userversion, signed_key, access_token, ab_test_on, ab_test_name, ab_test_type,
                       order, zip)
 };

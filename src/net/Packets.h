@@ -17,6 +17,7 @@ namespace Fizzgrove {
 struct ReqPacketLoadGameTable : ReqPacketBase {
   std::string data_info;  // the wanted tables: "coin,map", with the quotes
   int patch = 0;          // 1 asks for the version list instead
+  std::string Asks() const { return patch ? "the version list" : "the tables " + data_info; }
   WIRE_FIELDS_AFTER(ReqPacketBase, data_info, patch)
 };
 

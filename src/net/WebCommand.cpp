@@ -44,6 +44,11 @@ bool WebCommandBase::ReadText(bool compressed) {
   return !ResponseStringData.empty();
 }
 
+std::string WebCommandBase::What() const {
+  const std::string asks = reqBase ? reqBase->Asks() : "";
+  return asks.empty() ? SubUrl : fmt::format("{} ({})", SubUrl, asks);
+}
+
 void WebCommandBase::LogUnreadable(std::string_view why) { Log::Warning("WebCommand.UnPack Exception({0})", why); }
 
 void WebCommandBase::LogOwnerGone() const {

@@ -19,6 +19,8 @@ class WebCommandBase {
   virtual void UnPack(bool compressed) = 0;
   virtual void Complete() = 0;
   HttpRequest ToHttpRequest() const;
+  // The request for the log: its path, and what it asks for where that is more than the path says.
+  std::string What() const;
 
   std::string URL;
   std::string SubUrl;

@@ -390,6 +390,23 @@ TEST_P(OversizedTableTest, IsRefusedWholeAndAskedForAgainUntilAGoodOneComes) {
   EXPECT_EQ(TableRequests().size(), requestsBefore) << "the good table's version is recorded";
 }
 
+TEST_F(TableSyncTest, AReplyPastTheCapIsRefusedWithOneWarningThatNamesTheRequestAndTheCap) {
+  RunGame([&] { Sync(); });
+  Files::Write(Server().TablesDir() / "option.json",
+               R"([{"option_id":"MAX_LEVEL","option_value":")" + std::string(kMaxReplyBytes, '7') + R"("}])");
+  RunGame([&] {
+    Sync();
+    std::vector<std::string> warnings;
+    std::ranges::copy_if(LogLines(), std::back_inserter(warnings), [](const std::string& line) {
+      return line.find("is larger than the 33554432 bytes that it may bring") != std::string::npos;
+    });
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0],
+                testing::MatchesRegex(R"(The reply to game_data \(the tables ".*option.*"\) is refused: .*)"));
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
+  });
+}
+
 std::string NumberedRows(std::size_t count, std::string_view pattern) {
   std::string text = "[";
   for (std::size_t row = 1; row <= count; ++row)

@@ -154,7 +154,10 @@ struct HttpTransfer::State {
   }
 
   static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, State* state) {
-    if (state->arriving.body.size() + count > state->request.maxReplyBytes) return 0;
+    if (state->arriving.body.size() + count > state->request.maxReplyBytes) {
+      state->arriving.tooLarge = true;
+      return 0;
+    }
     state->arriving.body.append(bytes, count);
     return count;
   }
@@ -173,7 +176,11 @@ struct HttpTransfer::State {
     long status = 0;
     Curl::Get().curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     arriving.status = static_cast<int>(status);
-    if (code == CURLE_WRITE_ERROR) return End(Result::DataProcessingError, "The reply is too large");
+    if (arriving.tooLarge) {
+      return End(Result::DataProcessingError,
+                 fmt::format("The reply is larger than the {} bytes that it may bring", request.maxReplyBytes));
+    }
+    if (code == CURLE_WRITE_ERROR) return End(Result::DataProcessingError, "The reply's headers are too many");
     if (code != CURLE_OK) return End(Result::ConnectionError, Curl::Get().curl_easy_strerror(code));
     if (status >= 400) return End(Result::ProtocolError, fmt::format("HTTP {}", status));
     if (!request.downloadTo.empty() && !Files::Write(request.downloadTo, std::exchange(arriving.body, {}))) {

@@ -50,6 +50,7 @@ struct HttpResponse {
 
   Result result = Result::InProgress;
   bool timedOut = false;
+  bool tooLarge = false;  // past the request's maxReplyBytes, and refused
   int status = 0;
   std::string error;
   std::string body;
