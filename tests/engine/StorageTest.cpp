@@ -241,8 +241,11 @@ TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {
     EXPECT_TRUE(exists(table)) << "the downloads went first, and were enough";
     EXPECT_TRUE(exists(folder / "device-id")) << "what cannot be fetched again stays";
 
-    // When all that can go is not enough, the player is told why and where.
+    // When all that can go is not enough, the player is told why and where; and a link leads nothing astray.
     std::filesystem::remove_all(downloads);
+    const TempFolder elsewhere;
+    Files::Write(elsewhere.Path() / "precious", "progress");
+    create_directory_symlink(elsewhere.Path(), downloads);
     for (int ballast = 0; Files::Write(folder / fmt::format("ballast{}", ballast), std::string(4000, 'b'));) ++ballast;
     Prefs::Plain().SetString("level", progress + "4");
     EXPECT_FALSE(Prefs::Commit());
@@ -252,6 +255,7 @@ TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {
     EXPECT_EQ(trouble->error, ENOSPC);
     EXPECT_EQ(trouble->where, folder);
     EXPECT_FALSE(exists(table)) << "the tables went too, last";
+    EXPECT_TRUE(exists(elsewhere.Path() / "precious"));
     Prefs::Open(folder);
     EXPECT_EQ(Prefs::Plain().GetString("level"), progress) << "the record written last is whole";
   });

@@ -152,13 +152,14 @@ std::string MakeRoom(const fs::path& record, std::uintmax_t bytes) {
   std::error_code ignored;
   for (const fs::path& entry : Forever<Keeping>().Refetchable()) {
     if (!IsWithin(entry, folder)) continue;
-    if (fs::is_regular_file(fs::symlink_status(entry, ignored))) {
-      candidates.push_back({true, fs::file_size(entry, ignored), entry});
-      continue;
-    }
+    // Links are never followed, so that nothing outside the folder goes.
+    const fs::file_type type = fs::symlink_status(entry, ignored).type();
+    if (type == fs::file_type::regular) candidates.push_back({true, fs::file_size(entry, ignored), entry});
+    if (type != fs::file_type::directory) continue;
     fs::recursive_directory_iterator each(entry, ignored), end;
     for (; !ignored && each != end; each.increment(ignored)) {
-      if (each->is_regular_file(ignored)) candidates.push_back({false, each->file_size(ignored), each->path()});
+      if (each->symlink_status(ignored).type() == fs::file_type::regular)
+        candidates.push_back({false, each->file_size(ignored), each->path()});
     }
     ignored.clear();
   }
