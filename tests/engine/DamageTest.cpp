@@ -228,15 +228,20 @@ TEST_F(DamageTest, AMostlyClearPictureCountsWhereverTheFilterReachesWhatShows) {
   swatch->texture = &texture_;
 }
 
-TEST_F(DamageTest, AForgottenPictureOrANewScreenSizeRedrawsEverything) {
+TEST_F(DamageTest, AListOfAnotherGenerationOrANewScreenSizeRedrawsEverything) {
   const std::vector<Area> whole{{0, 0, Screen::Width(), Screen::Height()}};
-  damage_.Forget();
-  EXPECT_EQ(Changed(), whole);
-  EXPECT_THAT(Changed(), testing::IsEmpty());
-
   DrawList list;
   list.Fill();
-  const auto areas = damage_.Compare(list, {Screen::Width(), Screen::Height() + 60});
+  const auto compare = [&](std::uint64_t generation) {
+    const auto areas = damage_.Compare(list, Screen::Size(), generation);
+    return std::vector<Area>(areas.begin(), areas.end());
+  };
+  compare(2);
+  EXPECT_THAT(compare(2), testing::IsEmpty());
+  EXPECT_EQ(compare(3), whole) << "the window forgot what it held";
+  EXPECT_THAT(compare(3), testing::IsEmpty());
+
+  const auto areas = damage_.Compare(list, {Screen::Width(), Screen::Height() + 60}, 3);
   EXPECT_EQ(std::vector(areas.begin(), areas.end()),
             (std::vector<Area>{{0, 0, Screen::Width(), Screen::Height() + 60}}));
 }

@@ -17,22 +17,38 @@
 namespace Fizzgrove {
 namespace {
 
-struct Setup {
+struct PartsSetup {
   const char* renderer;
   double scale;
-  int block;  // Of sequences, each with seeds of its own.
+  int block;          // Of sequences, each with seeds of its own.
+  int tile = 0;       // In points; 0 for the game's own.
+  int sequences = 0;  // 0 for PartsAsWhole::kSequences.
 };
 
-std::string NameOf(const testing::TestParamInfo<Setup>& info) {
-  return fmt::format("{}_{}_{}", info.param.renderer, static_cast<int>(std::lround(info.param.scale * 100)),
-                     info.param.block);
+std::string NameOf(const testing::TestParamInfo<PartsSetup>& info) {
+  const PartsSetup& setup = info.param;
+  return fmt::format("{}_{}{}_{}", setup.renderer, static_cast<int>(std::lround(setup.scale * 100)),
+                     setup.tile > 0 ? fmt::format("_tile{}", setup.tile) : "", setup.block);
 }
 
-class PartsAsWholeTest : public EngineTest, public testing::WithParamInterface<Setup> {
+// Each tile of 4 to 12 points at each scale, on both renderers, a few sequences each.
+std::vector<PartsSetup> EachTile() {
+  std::vector<PartsSetup> setups;
+  int block = 10;
+  for (const char* renderer : {"software", "opengl"}) {
+    for (const double scale : {0.5, 0.76, 0.54}) {
+      for (int tile = 4; tile <= 12; ++tile) setups.push_back({renderer, scale, block++, tile, 3});
+    }
+  }
+  return setups;
+}
+
+class PartsAsWholeTest : public EngineTest, public testing::WithParamInterface<PartsSetup> {
  protected:
   void SetUp() override {
     UseOffscreenWindow(GetParam().renderer);
     game.options.settings["screen.scale"] = fmt::format("{}", GetParam().scale);
+    if (GetParam().tile > 0) game.options.settings["screen.tile"] = std::to_string(GetParam().tile);
     EngineTest::SetUp();
     Log::SetThreshold(Severity::Error);
   }
@@ -41,7 +57,8 @@ class PartsAsWholeTest : public EngineTest, public testing::WithParamInterface<S
 TEST_P(PartsAsWholeTest, EveryFrameShownIsTheFrameDrawnWhole) {
   PartsAsWhole runs(
       game, [this] { return game.Shown(); }, std::string_view(GetParam().renderer) != "opengl");
-  const int count = PartsAsWhole::kSequences * PartsAsWhole::Factor();
+  const int count =
+      (GetParam().sequences > 0 ? GetParam().sequences : PartsAsWhole::kSequences) * PartsAsWhole::Factor();
   for (const std::uint64_t seed : PartsAsWhole::Seeds(GetParam().block, count)) {
     const auto fault = runs.Check(seed);
     ASSERT_FALSE(fault) << *fault;
@@ -50,11 +67,12 @@ TEST_P(PartsAsWholeTest, EveryFrameShownIsTheFrameDrawnWhole) {
 
 // At half size, and as the window fits the game to a desktop of 1080 and of 768 lines.
 INSTANTIATE_TEST_SUITE_P(Offscreen, PartsAsWholeTest,
-                         testing::Values(Setup{"software", 0.5, 0}, Setup{"software", 0.5, 1},
-                                         Setup{"software", 0.76, 2}, Setup{"software", 0.54, 3},
-                                         Setup{"opengl", 0.5, 4}, Setup{"opengl", 0.5, 5}, Setup{"opengl", 0.76, 6},
-                                         Setup{"opengl", 0.54, 7}),
+                         testing::Values(PartsSetup{"software", 0.5, 0}, PartsSetup{"software", 0.5, 1},
+                                         PartsSetup{"software", 0.76, 2}, PartsSetup{"software", 0.54, 3},
+                                         PartsSetup{"opengl", 0.5, 4}, PartsSetup{"opengl", 0.5, 5},
+                                         PartsSetup{"opengl", 0.76, 6}, PartsSetup{"opengl", 0.54, 7}),
                          NameOf);
+INSTANTIATE_TEST_SUITE_P(Tiles, PartsAsWholeTest, testing::ValuesIn(EachTile()), NameOf);
 
 }  // namespace
 }  // namespace Fizzgrove

@@ -384,16 +384,20 @@ TEST_P(VeiledWindowTest, AChangeUnderTheVeilWithinOneTileMendsTheCopyThereAtTheS
   }
 }
 
-// Through OpenGL, whose pages of small pictures grow as more are put on them.
-class VeiledPageTest : public EngineTest {
+// Through OpenGL, whose pages of small pictures grow as more are put on them; with tiles of each size from 4 to 12
+// points, which at half size are a fractional number of pixels for every odd one.
+class VeiledPageTest : public EngineTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     UseOffscreenWindow("opengl");
+    game.options.settings["screen.tile"] = std::to_string(GetParam());
     EngineTest::SetUp();
   }
 };
 
-TEST_F(VeiledPageTest, APageThatGrowsInTheFrameThatTakesTheHeldPictureKeepsThePicturesBelowInPlace) {
+INSTANTIATE_TEST_SUITE_P(Tiles, VeiledPageTest, testing::Range(4, 13));
+
+TEST_P(VeiledPageTest, APageThatGrowsInTheFrameThatTakesTheHeldPictureKeepsThePicturesBelowInPlace) {
   Layouts::Define(R"(<canvas name='PageCanvas'>
       <image name='First' sprite='ui/fizz' at='-200 300'/>
       <image name='Second' sprite='ui/round_pink' at='100 -200' active='false'/>

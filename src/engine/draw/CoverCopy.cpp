@@ -5,11 +5,11 @@
 #include "engine/core/Hash.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Texture.h"
+#include "engine/draw/WindowPixels.h"
 
 namespace engine {
 namespace {
 
-constexpr auto kCopyFormat = SDL_PIXELFORMAT_ARGB8888;
 // Of the window, read back into the copy at once when it is kept.
 constexpr int kRowsReadAtOnce = 32;
 // Frames that a cover stays as it is before a copy of it is kept: one that changes all the time is not worth copying.
@@ -73,9 +73,13 @@ std::uint64_t HeldKey(const DrawList& list, const DrawList::Still& still, glm::i
 
 }  // namespace
 
-CoverCopy::~CoverCopy() { Drop(); }
+CoverCopy::~CoverCopy() {
+  if (copy_) SDL_DestroyTexture(copy_);
+}
 
-CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Damage& damage) {
+CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Damage& damage,
+                               std::uint64_t generation) {
+  if (keptIn_ != generation) kept_ = 0;
   Use use;
   use.first = FindCover(list);
   use.end = use.first == kNone ? kNone : use.first + 4;
@@ -101,37 +105,32 @@ CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Da
   return use;
 }
 
-void CoverCopy::Keep(const Use& use, glm::ivec2 window) {
+void CoverCopy::Keep(const Use& use, glm::ivec2 window, std::uint64_t generation) {
   kept_ = 0;
+  if (copy_ && copySize_ != window) SDL_DestroyTexture(std::exchange(copy_, nullptr));
   if (!copy_) {
-    copy_ = SDL_CreateTexture(renderer_, kCopyFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
+    copy_ = SDL_CreateTexture(renderer_, WindowPixels::kFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
     if (!copy_) return;
+    copySize_ = window;
     SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(copy_, SDL_ScaleModeNearest);
   }
   // Read back a band of rows at a time, through the buffer that mending uses: the device takes another buffer as large
   // as each read to turn its rows over, and two as large as the window, held at once beside the copy itself, set the
   // lobby's peak of memory.
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
+  const WindowPixels pixels(renderer_);
   bool read = true;
-  for (int top = 0; read && top < window.y; top += kRowsReadAtOnce) {
-    const SDL_Rect band{0, top, window.x, std::min(kRowsReadAtOnce, window.y - top)};
-    readBack_.resize(static_cast<std::size_t>(band.w) * band.h);
-    read = SDL_RenderReadPixels(renderer_, &band, kCopyFormat, readBack_.data(), band.w * 4) == 0 &&
-           SDL_UpdateTexture(copy_, &band, readBack_.data(), band.w * 4) == 0;
-  }
-  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
-  if (read) kept_ = use.key;
+  for (int top = 0; read && top < window.y; top += kRowsReadAtOnce)
+    read = pixels.CopyInto(copy_, {0, top, window.x, std::min(kRowsReadAtOnce, window.y - top)}, readBack_);
+  if (!read) return;
+  kept_ = use.key;
+  keptIn_ = generation;
 }
 
 void CoverCopy::Mend(const SDL_Rect& area, const ScreenFit& fit) {
   const SDL_Rect pixels = fit.CentresIn(area);
   if (!copy_ || !mended_ || pixels.w <= 0 || pixels.h <= 0) return;
-  readBack_.resize(static_cast<std::size_t>(pixels.w) * pixels.h);
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
-  mended_ = SDL_RenderReadPixels(renderer_, &pixels, kCopyFormat, readBack_.data(), pixels.w * 4) == 0 &&
-            SDL_UpdateTexture(copy_, &pixels, readBack_.data(), pixels.w * 4) == 0;
-  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
+  mended_ = WindowPixels(renderer_).CopyInto(copy_, pixels, readBack_);
 }
 
 void CoverCopy::Mended(const Use& use) { kept_ = copy_ && mended_ ? use.key : 0; }
@@ -152,11 +151,6 @@ void CoverCopy::Show(const SDL_Rect& area, const ScreenFit& fit) {
                         (static_cast<float>(part.y) - offset.y + kPast) / scale,
                         (static_cast<float>(part.w) + kPast) / scale, (static_cast<float>(part.h) + kPast) / scale};
   SDL_RenderCopyF(renderer_, copy_, &part, &shown);
-}
-
-void CoverCopy::Drop() {
-  if (copy_) SDL_DestroyTexture(std::exchange(copy_, nullptr));
-  kept_ = 0;
 }
 
 }  // namespace engine

@@ -43,10 +43,11 @@ class CoverCopy {
   CoverCopy(const CoverCopy&) = delete;
   CoverCopy& operator=(const CoverCopy&) = delete;
 
-  // Called once for each frame that changed, in a window of that size, with its damage found.
-  Use Look(const DrawList& list, glm::ivec2 window, const Damage& damage);
+  // Called once for each frame that changed, in a window of that size and generation (WindowState), with its damage
+  // found. A copy kept in another generation is not used.
+  Use Look(const DrawList& list, glm::ivec2 window, const Damage& damage, std::uint64_t generation);
   // With the cover just drawn, alone, over the whole window: keeps what the window shows as its copy.
-  void Keep(const Use& use, glm::ivec2 window);
+  void Keep(const Use& use, glm::ivec2 window, std::uint64_t generation);
   // With what lies below the cover's end just drawn over the whole of a changed area, in points of the screen from the
   // top left: reads the window pixels that it sets into the copy.
   void Mend(const SDL_Rect& area, const ScreenFit& fit);
@@ -55,18 +56,15 @@ class CoverCopy {
   // Puts the copy on the window inside the clip that is set, over that part of the screen, in points from the top
   // left.
   void Show(const SDL_Rect& area, const ScreenFit& fit);
-  // The device has lost its textures' pixels.
-  void Forget() { kept_ = 0; }
-  // At a new size of the window, the copy fits no more.
-  void Drop();
 
  private:
   SDL_Renderer* renderer_;
   StillAbove above_;
   SDL_Texture* copy_ = nullptr;
-  // Of the cover that the copy shows, at this window's size; of the last frame's cover, shown for `seenFrames_` frames
-  // on end.
-  std::uint64_t kept_ = 0, seen_ = 0;
+  glm::ivec2 copySize_{0};
+  // Of the cover that the copy shows, and the window's generation in which it was taken; of the last frame's cover,
+  // shown for `seenFrames_` frames on end.
+  std::uint64_t kept_ = 0, keptIn_ = 0, seen_ = 0;
   int seenFrames_ = 0;
   bool seenHeld_ = false;                // The last frame's cover was a held veil and all below it.
   bool mended_ = true;                   // Every part read back since the last Look.

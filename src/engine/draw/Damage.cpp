@@ -20,9 +20,10 @@ std::uint64_t StateOf(const DrawList::Batch& batch) {
   return hash;
 }
 
-// A quad whose picture covers this many tiles or more counts only in those where the picture is not clear: a large
-// light, but not the many pieces that move at once on a board, whose pictures cost more to look at than they save.
-constexpr int kLeastSampledTiles = 400;
+// A quad whose picture covers this many square points of tiles or more counts only in those where the picture is not
+// clear: a large light, but not the many pieces that move at once on a board, whose pictures cost more to look at than
+// they save.
+constexpr int kLeastSampledArea = 200 * 200;
 
 // Where a quad's texture coordinates go evenly with its points, as on a parallelogram drawn from a parallelogram of
 // its picture: the coordinates at a point.
@@ -72,10 +73,9 @@ struct Sampling {
 // Finds the tiles of a row, from one column to another, where a quad's picture may show: a run that shows nothing is
 // left, one that may show all over is taken whole, and any other is halved, down to single tiles. Each tile takes in a
 // pixel more on each side, as the quad does.
-void FindRuns(int row, int first, int last, const Sampling& sampling, const Texture& texture,
+void FindRuns(int row, int first, int last, int tile, const Sampling& sampling, const Texture& texture,
               std::vector<Damage::Run>& runs) {
-  constexpr int kTile = Damage::kTile;
-  const Vec2 low(first * kTile - 1, row * kTile - 1), high((last + 1) * kTile + 1, (row + 1) * kTile + 1);
+  const Vec2 low(first * tile - 1, row * tile - 1), high((last + 1) * tile + 1, (row + 1) * tile + 1);
   const Texture::Shown shown = sampling.Shows(texture, low, high);
   if (shown == Texture::Shown::None) return;
   if (shown == Texture::Shown::All || first == last) {
@@ -83,16 +83,16 @@ void FindRuns(int row, int first, int last, const Sampling& sampling, const Text
     return;
   }
   const int middle = (first + last) / 2;
-  FindRuns(row, first, middle, sampling, texture, runs);
-  FindRuns(row, middle + 1, last, sampling, texture, runs);
+  FindRuns(row, first, middle, tile, sampling, texture, runs);
+  FindRuns(row, middle + 1, last, tile, sampling, texture, runs);
 }
 
 }  // namespace
 
-std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 screen) {
-  const glm::ivec2 grid = (screen + kTile - 1) / kTile;
+std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 screen, std::uint64_t generation) {
+  const glm::ivec2 grid = (screen + tile_ - 1) / tile_;
   std::swap(tiles_, previous_);
-  const bool comparable = !std::exchange(forgotten_, false) && grid == grid_;
+  const bool comparable = std::exchange(generation_, generation) == generation && grid == grid_;
   grid_ = grid;
   tiles_.assign(static_cast<std::size_t>(grid.x) * grid.y, kDamageSeed);
 
@@ -133,19 +133,21 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
       low = glm::max(low - 1.0f, glm::max(clipLow, Vec2(0)));
       high = glm::min(high + 1.0f, glm::min(clipHigh, Vec2(screen) - 1.0f));
       if (low.x > high.x || low.y > high.y) continue;
-      const glm::ivec2 from(low / static_cast<float>(kTile)), to(high / static_cast<float>(kTile));
+      const glm::ivec2 from(low / static_cast<float>(tile_)), to(high / static_cast<float>(tile_));
       // A tile where the picture is clear keeps its pixels under blending, whatever the quad's corners: the tile
       // counts it no more. The tile's edges take in the same pixel of slack as the quad's.
       const glm::ivec2 span = to - from + 1;
-      const auto sampling =
-          blended && span.x * span.y >= kLeastSampledTiles ? Sampling::Of(points.subspan(first, 4)) : std::nullopt;
+      const auto sampling = blended && span.x * span.y * tile_ * tile_ >= kLeastSampledArea
+                                ? Sampling::Of(points.subspan(first, 4))
+                                : std::nullopt;
       if (sampling) {
         // The same quad as in the same place of the last list shows in the same runs.
         if (comparable && quad + 1 < previousRunStarts_.size() && previousQuads_[quad] == hash) {
           runs_.insert(runs_.end(), previousRuns_.begin() + static_cast<std::ptrdiff_t>(previousRunStarts_[quad]),
                        previousRuns_.begin() + static_cast<std::ptrdiff_t>(previousRunStarts_[quad + 1]));
         } else {
-          for (int row = from.y; row <= to.y; ++row) FindRuns(row, from.x, to.x, *sampling, *batch.texture, runs_);
+          for (int row = from.y; row <= to.y; ++row)
+            FindRuns(row, from.x, to.x, tile_, *sampling, *batch.texture, runs_);
         }
         for (const Run& run : std::span(runs_).subspan(runStarts_.back())) {
           const auto tiles = std::span(tiles_).subspan(static_cast<std::size_t>(run.row) * grid.x, grid.x);
@@ -176,8 +178,8 @@ std::span<const Damage::Area> Damage::Compare(const DrawList& list, glm::ivec2 s
 
 bool Damage::ChangedBelowVeil(const Area& area) const {
   if (!belowComparable_) return true;
-  const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y) / kTile, 0);
-  const glm::ivec2 to = glm::min((glm::ivec2(area.x + area.width, area.y + area.height) + kTile - 1) / kTile, grid_);
+  const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y) / tile_, 0);
+  const glm::ivec2 to = glm::min((glm::ivec2(area.x + area.width, area.y + area.height) + tile_ - 1) / tile_, grid_);
   for (int row = from.y; row < to.y; ++row) {
     const std::size_t start = static_cast<std::size_t>(row) * grid_.x;
     for (std::size_t tile = start + from.x; tile < start + to.x; ++tile) {
@@ -200,7 +202,7 @@ void Damage::Merge(glm::ivec2 screen) {
   for (int side = 1;; side *= 2) {
     areas_.clear();
     held_.clear();
-    const int extent = side * kTile;
+    const int extent = side * tile_;
     for (int row = 0; row < blocks.y; ++row) {
       for (int column = 0; column < blocks.x;) {
         const auto changed = [&](int at) { return changed_[static_cast<std::size_t>(row) * blocks.x + at] != 0; };

@@ -26,15 +26,18 @@ class Damage {
     int row, first, last;
   };
 
+  // Of a side of a tile, in points, unless the setting screen.tile names another.
   static constexpr int kTile = 10;
   // Past this many areas, changes are gathered in larger squares of tiles until they fit.
   static constexpr std::size_t kMostAreas = 32;
 
+  explicit Damage(int tile = kTile) : tile_(tile) {}
+  int Tile() const { return tile_; }
+
   // Compares the list with the one compared last and answers the changed areas, in tiles; all of the screen the first
-  // time, after Forget, or when the screen's size changed. Allocates nothing once the sizes have settled.
-  std::span<const Area> Compare(const DrawList& list, glm::ivec2 screen);
-  // As if the picture had been lost: the next comparison finds everything changed.
-  void Forget() { forgotten_ = true; }
+  // time, when the screen's size changed, or when the last list was compared in another generation of the window
+  // (WindowState), whose picture it no longer tells. Allocates nothing once the sizes have settled.
+  std::span<const Area> Compare(const DrawList& list, glm::ivec2 screen, std::uint64_t generation = 1);
 
   // What each quad of the last list compared draws, with its state, in the list's order.
   std::span<const std::uint64_t> Quads() const { return quads_; }
@@ -65,8 +68,9 @@ class Damage {
   std::vector<std::uint8_t> changed_;
   std::vector<Area> areas_;
   std::vector<long long> held_;  // How much of each area its changed blocks cover.
+  int tile_;
   glm::ivec2 grid_{0};
-  bool forgotten_ = true;
+  std::uint64_t generation_ = 0;  // Of the window, when the last list was compared.
 };
 
 }  // namespace engine

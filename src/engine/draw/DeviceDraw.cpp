@@ -4,6 +4,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Texture.h"
+#include "engine/draw/WindowPixels.h"
 
 namespace engine {
 namespace {
@@ -78,14 +79,13 @@ void DeviceDraw::Margins(const DrawList& list, const ScreenFit& fit) {
   constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
   SDL_Texture* texture = region.texture->Native();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
+  const WindowPixels pixels(renderer_);
   for (const SDL_Rect& margin : fit.Margins()) {
     if (margin.w <= 0 || margin.h <= 0) continue;
     SDL_RenderSetClipRect(renderer_, &margin);
     SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTwoTriangles.data(), kTwoTriangles.size());
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
 }
 
 }  // namespace engine

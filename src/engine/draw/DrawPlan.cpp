@@ -33,13 +33,13 @@ SDL_Rect DrawPlan::ClipOf(const DrawList::Batch& batch) {
 
 bool DrawPlan::ClipsNothing(const DrawList::Batch& batch) { return batch.clip.Size() == Screen::Size(); }
 
-std::size_t DrawPlan::Make(const DrawList& list, std::span<SDL_Rect> areas, std::span<const std::size_t> from) {
+std::size_t DrawPlan::Make(const DrawList& list, std::span<Part> parts) {
   Measure(list);
   draws_.clear();
   starts_.clear();
-  for (std::size_t place = 0; place < areas.size(); ++place) {
-    SDL_Rect& area = areas[place];
-    const std::size_t first = from[place];
+  for (Part& part : parts) {
+    SDL_Rect& area = part.reach;
+    const std::size_t first = part.from;
     starts_.push_back(draws_.size());
     // A picture taken in may reach others that the area did not: it grows until it cuts none.
     for (SDL_Rect needed = Pick(list, area, first); !SDL_RectEquals(&needed, &area); needed = Pick(list, area, first)) {

@@ -27,7 +27,11 @@ constexpr std::size_t kMostPictureChanges = 150;
 }  // namespace
 
 Presenter::Presenter(SDL_Renderer* renderer)
-    : renderer_(renderer), draw_(renderer), cover_(renderer), showing_(Showing::For(renderer)) {
+    : renderer_(renderer),
+      damage_(static_cast<int>(Settings::Number("screen.tile", Damage::kTile, {4, 40}))),
+      draw_(renderer),
+      cover_(renderer),
+      showing_(Showing::For(renderer)) {
   SDL_RendererInfo info{};
   plan_.KeepScaledPicturesWhole(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
@@ -38,83 +42,72 @@ glm::ivec2 Presenter::WindowSize() const {
   return size;
 }
 
-void Presenter::Invalidate() {
-  damage_.Forget();
-  showing_->Forget();
-}
-
-void Presenter::Reset() {
-  cover_.Forget();
-  Invalidate();
-}
+void Presenter::Forget(Reason reason) { state_.Forget(reason); }
 
 bool Presenter::Compose(const DrawList& list) {
   shown_ = &list;
-  // The plain path, which every frame drawn in parts must match.
-  if (Settings::Flag("screen.drawWhole")) Invalidate();
+  if (Settings::Flag("screen.drawWhole")) Forget(Reason::DrawWhole);
   const glm::ivec2 window = WindowSize();
   const ScreenFit fit(window, list.windowScale);
-  if (std::exchange(window_, window) != window) {
-    showing_->Resize(window);
-    cover_.Drop();
-    damage_.Forget();
-  }
-  // No area of the screen reaches the margins: a new backdrop has them drawn anew with all the rest.
-  if (std::exchange(backdrop_, list.backdrop) != list.backdrop && !fit.Margins().empty()) Invalidate();
-  const auto areas = damage_.Compare(list, Screen::Size());
+  if (state_.Follow(window, list.windowScale, list.backdrop, !fit.Margins().empty())) showing_->Resize(window);
+  const std::uint64_t generation = state_.Generation();
+  const auto areas = damage_.Compare(list, Screen::Size(), generation);
   if (areas.empty()) return false;
-  const CoverCopy::Use cover = cover_.Look(list, window, damage_);
-
-  // The device takes a clip's left and top edges to the window pixel at or before them and cuts its size down to whole
-  // pixels, which can leave its right and bottom edges up to two pixels short: those are taken further, so that every
-  // pixel whose centre lies in an area is redrawn, and no pixel whose centre lies beyond the slack with which quads are
-  // picked for it.
-  const int margin = static_cast<int>(std::ceil(1.5f / std::max(list.windowScale, 0.01f)));
-  areas_.clear();
-  reaches_.clear();
-  froms_.clear();
-  copied_.clear();
-  mends_.clear();
-  // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover. Of a
-  // copy that is mended, only the areas where the veil or what lies below it changed draw those again and read them
-  // back into the copy: the others start from the copy, which still shows there what they would draw.
-  for (const Damage::Area& area : areas) {
-    areas_.push_back({area.x, area.y, area.width, area.height});
-    reaches_.push_back({area.x, area.y, area.width + margin, area.height + margin});
-    const bool mends = cover.mend && damage_.ChangedBelowVeil(area), copied = cover.fromCopy || (cover.mend && !mends);
-    mends_.push_back(mends);
-    copied_.push_back(copied);
-    froms_.push_back(copied ? cover.end : cover.From());
-  }
-  const auto fewPixels = [this] {
-    long long reached = 0;
-    for (const SDL_Rect& reach : reaches_) reached += static_cast<long long>(reach.w) * reach.h;
-    return reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
-  };
-  const bool little = fewPixels();
-  // Each area starts from the copy or from black without a cover, and one that mends splits the draw that crosses the
-  // cover's end.
-  std::size_t starts = 0;
-  for (std::size_t area = 0; area < areas_.size(); ++area)
-    starts += (copied_[area] || cover.first == CoverCopy::kNone ? 1 : 0) + (mends_[area] ? 1 : 0);
-  const auto pictureChanges = [&] {
-    std::size_t changes = 0;
-    for (std::size_t area = 0; area < areas_.size(); ++area) changes += copied_[area] ? 0 : plan_.PictureChanges(area);
-    return changes;
-  };
+  const CoverCopy::Use cover = cover_.Look(list, window, damage_, generation);
+  FindParts(areas, cover, list.windowScale);
+  const bool little = FewPixels();
   drawn_ = {.areas = areas.size()};
-  // The plan may grow the reaches, to take in pictures that the device would draw otherwise when cut.
-  if (showing_->Holds() && !cover.keep && little && plan_.Make(list, reaches_, froms_) + starts <= kMostAreaDraws &&
-      pictureChanges() <= kMostPictureChanges && fewPixels()) {
+  if (showing_->Holds(generation) && !cover.keep && little && MayDrawParts(list, cover)) {
     drawn_.fromCopy = cover.fromCopy;
     drawn_.mended = cover.mend;
-    drawn_.areasMended = static_cast<std::size_t>(std::ranges::count(mends_, true));
+    drawn_.areasMended = static_cast<std::size_t>(std::ranges::count_if(parts_, &DrawPlan::Part::mends));
     DrawParts(list, fit, cover);
   } else {
     drawn_.whole = true;
     DrawWhole(list, fit, cover, little);
   }
+  TintRedrawn(areas);
   return true;
+}
+
+void Presenter::FindParts(std::span<const Damage::Area> areas, const CoverCopy::Use& cover, float scale) {
+  // The device takes a clip's left and top edges to the window pixel at or before them and cuts its size down to whole
+  // pixels, which can leave its right and bottom edges up to two pixels short: those are taken further, so that every
+  // pixel whose centre lies in an area is redrawn, and no pixel whose centre lies beyond the slack with which quads are
+  // picked for it.
+  const int margin = static_cast<int>(std::ceil(1.5f / std::max(scale, 0.01f)));
+  parts_.clear();
+  // The areas draw what lies over the cover, over its copy; or all that they reach, over black, without a cover. Of a
+  // copy that is mended, only the areas where the veil or what lies below it changed draw those again and read them
+  // back into the copy: the others start from the copy, which still shows there what they would draw.
+  for (const Damage::Area& area : areas) {
+    const bool mends = cover.mend && damage_.ChangedBelowVeil(area), copied = cover.fromCopy || (cover.mend && !mends);
+    parts_.push_back({.area = {area.x, area.y, area.width, area.height},
+                      .reach = {area.x, area.y, area.width + margin, area.height + margin},
+                      .from = copied ? cover.end : cover.From(),
+                      .copied = copied,
+                      .mends = mends});
+  }
+}
+
+bool Presenter::FewPixels() const {
+  long long reached = 0;
+  for (const DrawPlan::Part& part : parts_) reached += static_cast<long long>(part.reach.w) * part.reach.h;
+  return reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
+}
+
+bool Presenter::MayDrawParts(const DrawList& list, const CoverCopy::Use& cover) {
+  // Each part starts from the copy or from black without a cover, and one that mends splits the draw that crosses the
+  // cover's end.
+  std::size_t starts = 0;
+  for (const DrawPlan::Part& part : parts_)
+    starts += (part.copied || cover.first == CoverCopy::kNone ? 1 : 0) + (part.mends ? 1 : 0);
+  // The plan may grow the reaches, to take in pictures that the device would draw otherwise when cut.
+  if (plan_.Make(list, parts_) + starts > kMostAreaDraws) return false;
+  std::size_t pictureChanges = 0;
+  for (std::size_t place = 0; place < parts_.size(); ++place)
+    pictureChanges += parts_[place].copied ? 0 : plan_.PictureChanges(place);
+  return pictureChanges <= kMostPictureChanges && FewPixels();
 }
 
 // Much changed, or the kept picture cannot be drawn over: all is drawn anew.
@@ -122,48 +115,66 @@ void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const Cove
   draw_.Clear(list, fit);
   if (cover.keep) {
     draw_.Quads(list, cover.From(), cover.end);
-    cover_.Keep(cover, fit.Window());
+    cover_.Keep(cover, fit.Window(), state_.Generation());
     draw_.Quads(list, cover.end);
   } else {
     draw_.Quads(list, cover.From());
   }
-  showing_->DrewWhole(little);
+  showing_->DrewWhole(little, state_.Generation());
 }
 
 void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover) {
   showing_->Resume();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  const auto draw = [&](std::size_t area) {
-    const SDL_Rect& reach = reaches_[area];
-    SDL_RenderSetClipRect(renderer_, &reach);
-    if (copied_[area]) {
-      cover_.Show(reach, fit);
+  const auto draw = [&](std::size_t place) {
+    const DrawPlan::Part& part = parts_[place];
+    SDL_RenderSetClipRect(renderer_, &part.reach);
+    if (part.copied) {
+      cover_.Show(part.reach, fit);
     } else if (cover.first == CoverCopy::kNone) {
+      // A point larger on each side than the clip, which cuts it: where an edge falls on a pixel's centre, as the
+      // edges of a tile of a fractional number of pixels can, the clip takes that pixel in and the fill, which the
+      // device may turn upside down, might leave it, to be drawn over again as it was.
+      const SDL_Rect black{part.reach.x - 1, part.reach.y - 1, part.reach.w + 2, part.reach.h + 2};
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(renderer_, &reach);
+      SDL_RenderFillRect(renderer_, &black);
     }
-    if (mends_[area]) {
-      draw_.Planned(list, plan_, area, 0, cover.end);
-      cover_.Mend(areas_[area], fit);
-      draw_.Planned(list, plan_, area, cover.end);
+    if (part.mends) {
+      draw_.Planned(list, plan_, place, 0, cover.end);
+      cover_.Mend(part.area, fit);
+      draw_.Planned(list, plan_, place, cover.end);
     } else {
-      draw_.Planned(list, plan_, area);
+      draw_.Planned(list, plan_, place);
     }
   };
-  // The areas that mend the copy go last: where one that starts from the copy reaches into one that mends, the one that
+  // The parts that mend the copy go last: where one that starts from the copy reaches into one that mends, the one that
   // mends draws over it, so that no pixel comes from a part of the copy whose mend failed to read.
-  for (std::size_t area = 0; area < reaches_.size(); ++area) {
-    if (!mends_[area]) draw(area);
+  for (std::size_t place = 0; place < parts_.size(); ++place) {
+    if (!parts_[place].mends) draw(place);
   }
-  for (std::size_t area = 0; area < reaches_.size(); ++area) {
-    if (mends_[area]) draw(area);
+  for (std::size_t place = 0; place < parts_.size(); ++place) {
+    if (parts_[place].mends) draw(place);
   }
   if (cover.mend) cover_.Mended(cover);
-  for (const SDL_Rect& reach : reaches_) showing_->DrewPart(fit.PixelsOf(reach));
+  for (const DrawPlan::Part& part : parts_) showing_->DrewPart(fit.PixelsOf(part.reach));
+}
+
+void Presenter::TintRedrawn(std::span<const Damage::Area> areas) {
+  if (!Settings::Flag("screen.showRedrawn")) return;
+  // A hue of its own for each frame, so that the areas of one frame stand out from the last one's.
+  static constexpr SDL_Color kTints[] = {{255, 40, 120, 70}, {40, 200, 255, 70}, {255, 220, 40, 70}};
+  const SDL_Color& tint = kTints[tints_++ % std::size(kTints)];
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+  for (const Damage::Area& area : areas) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRect(renderer_, &rect);
+  }
 }
 
 void Presenter::Repeat(const DrawList& list) {
-  if (showing_->Repeat()) return;
+  if (showing_->Repeat(state_.Generation())) return;
   draw_.Clear(list, ScreenFit(WindowSize(), list.windowScale));
   draw_.Quads(list);
 }
@@ -174,11 +185,11 @@ void Presenter::Present() {
   // The device's buffers took the window's new size only with that frame, which it may therefore show where the old
   // size put it, rows cut off at one edge and none drawn at the other; and as nothing may change on the screen for a
   // long time, the frame is drawn and shown again at once, whole.
-  Invalidate();
+  Forget(Reason::Swapped);
   const ScreenFit fit(window, shown_->windowScale);
   draw_.Clear(*shown_, fit);
   draw_.Quads(*shown_);
-  showing_->DrewWhole(false);
+  showing_->DrewWhole(false, state_.Generation());
   showing_->Present(window);
 }
 

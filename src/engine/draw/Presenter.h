@@ -8,6 +8,7 @@
 #include "engine/draw/DeviceDraw.h"
 #include "engine/draw/DrawPlan.h"
 #include "engine/draw/Showing.h"
+#include "engine/draw/WindowState.h"
 
 struct SDL_Renderer;
 
@@ -28,11 +29,11 @@ class Presenter {
   void Repeat(const DrawList& list);
   void Present();
 
-  // The window's pixels, or the back buffer's, may no longer be what was drawn: the next frame is drawn whole, and
-  // shown whole, whether or not anything in it changed.
-  void Invalidate();
-  // The device has lost its textures' pixels too.
-  void Reset();
+  using Reason = WindowState::Reason;
+  // The window's pixels, the back buffer's or the device's may no longer be what was drawn, for that reason: every
+  // cache of them is of a past generation, and the next frame is drawn and shown whole, whether or not anything in it
+  // changed. The one way in which anything is forgotten.
+  void Forget(Reason reason);
 
   // How the last frame that changed was drawn, to see where a frame's work goes.
   struct Drawn {
@@ -46,26 +47,27 @@ class Presenter {
 
  private:
   glm::ivec2 WindowSize() const;
+  // The steps of a frame that changed: its parts, each with what it starts from; whether they may be drawn as parts;
+  // and the drawing.
+  void FindParts(std::span<const Damage::Area> areas, const CoverCopy::Use& cover, float scale);
+  bool FewPixels() const;
+  bool MayDrawParts(const DrawList& list, const CoverCopy::Use& cover);
   void DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little);
   void DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover);
+  // With the setting screen.showRedrawn, tints the parts that the frame drew.
+  void TintRedrawn(std::span<const Damage::Area> areas);
 
   SDL_Renderer* renderer_;
+  WindowState state_;
   Damage damage_;
   DrawPlan plan_;
   DeviceDraw draw_;
   CoverCopy cover_;
   std::unique_ptr<Showing> showing_;
-  // The changed areas, in points of the screen from the top left; and each grown to take in the pixels that the
-  // device's clip cuts short.
-  std::vector<SDL_Rect> areas_, reaches_;
-  // For each area, the point of the list from which it draws, whether it starts from the kept copy, and whether it
-  // mends that copy.
-  std::vector<std::size_t> froms_;
-  std::vector<bool> copied_, mends_;
-  glm::ivec2 window_{0};
-  const Sprite* backdrop_ = nullptr;
+  std::vector<DrawPlan::Part> parts_;
   const DrawList* shown_ = nullptr;  // The list of the last frame composed.
   Drawn drawn_;
+  int tints_ = 0;
 };
 
 }  // namespace engine

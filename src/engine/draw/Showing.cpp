@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include "engine/draw/Camera.h"
+#include "engine/draw/WindowPixels.h"
 
 namespace engine {
 namespace {
 
-constexpr auto kLayerFormat = SDL_PIXELFORMAT_ARGB8888;
 // Each copy onto the window costs about as much as copying this many more pixels in one.
 constexpr long long kPixelsOfACopy = 30000;
 
@@ -41,9 +40,14 @@ std::unique_ptr<Showing> Showing::For(SDL_Renderer* renderer) {
 PartsShowing::PartsShowing(SDL_Renderer* renderer, std::unique_ptr<FrontCopy> front)
     : Showing(renderer), front_(std::move(front)) {}
 
-bool PartsShowing::Repeat() {
-  whole_ = true;
-  return holds_;  // It is still there.
+void PartsShowing::DrewWhole(bool, std::uint64_t generation) {
+  kept_ = generation;
+  parts_.clear();
+}
+
+bool PartsShowing::Repeat(std::uint64_t generation) {
+  parts_.clear();
+  return Holds(generation);  // It is still there.
 }
 
 bool PartsShowing::Present(glm::ivec2 window) {
@@ -52,14 +56,14 @@ bool PartsShowing::Present(glm::ivec2 window) {
   // drawn, before its notice came; the device would then turn a part's rows over by the new height, and a part of the
   // old size would reach outside its picture, which the display refuses with an error that ends the program. Either
   // way the frame is swapped in whole, and the back buffer then holds nothing certain, so the next is drawn whole.
-  if (std::exchange(presented_, window) != window || !front_->Holds(window.x, window.y)) {
-    holds_ = whole_ = false;
+  if (std::exchange(swapped_, window) != window || !front_->Holds(window.x, window.y)) {
+    kept_ = 0;
     parts_.clear();
     SDL_RenderPresent(renderer_);
     return false;
   }
-  // With no part recorded, the picture was drawn by other means than a frame's composing.
-  if (std::exchange(whole_, false) || parts_.empty()) {
+  // With no part recorded, the frame was drawn whole, or by other means than a frame's composing.
+  if (parts_.empty()) {
     front_->Show({0, 0, window.x, window.y}, window.y);
   } else {
     JoinClose(parts_);
@@ -74,10 +78,10 @@ LayerShowing::~LayerShowing() {
 }
 
 void LayerShowing::Resize(glm::ivec2 window) {
-  holds_ = false;
+  kept_ = 0;
   size_ = window;
   if (layer_) SDL_DestroyTexture(std::exchange(layer_, nullptr));
-  layer_ = SDL_CreateTexture(renderer_, kLayerFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
+  layer_ = SDL_CreateTexture(renderer_, WindowPixels::kFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
   if (!layer_) return;
   SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
@@ -85,21 +89,22 @@ void LayerShowing::Resize(glm::ivec2 window) {
 
 void LayerShowing::Resume() {
   // Pixel for pixel, the margins of a window of another shape included.
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  const WindowPixels pixels(renderer_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
 }
 
 // The kept picture is taken again only once little changes.
-void LayerShowing::DrewWhole(bool little) { holds_ = layer_ && little && Keep({0, 0, size_.x, size_.y}); }
-
-void LayerShowing::DrewPart(const SDL_Rect& pixels) {
-  if (!Keep(pixels)) holds_ = false;
+void LayerShowing::DrewWhole(bool little, std::uint64_t generation) {
+  kept_ = layer_ && little && Keep({0, 0, size_.x, size_.y}) ? generation : 0;
 }
 
-bool LayerShowing::Repeat() {
-  if (!holds_) return false;
+void LayerShowing::DrewPart(const SDL_Rect& pixels) {
+  if (!Keep(pixels)) kept_ = 0;
+}
+
+bool LayerShowing::Repeat(std::uint64_t generation) {
+  if (!Holds(generation)) return false;
   Resume();
   return true;
 }
@@ -109,14 +114,6 @@ bool LayerShowing::Present(glm::ivec2) {
   return true;
 }
 
-bool LayerShowing::Keep(const SDL_Rect& pixels) {
-  if (pixels.w <= 0 || pixels.h <= 0) return true;
-  readBack_.resize(static_cast<std::size_t>(pixels.w) * pixels.h);
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);  // Window pixels, for a moment.
-  const bool read = SDL_RenderReadPixels(renderer_, &pixels, kLayerFormat, readBack_.data(), pixels.w * 4) == 0 &&
-                    SDL_UpdateTexture(layer_, &pixels, readBack_.data(), pixels.w * 4) == 0;
-  SDL_RenderSetLogicalSize(renderer_, Screen::Width(), Screen::Height());
-  return read;
-}
+bool LayerShowing::Keep(const SDL_Rect& pixels) { return WindowPixels(renderer_).CopyInto(layer_, pixels, readBack_); }
 
 }  // namespace engine

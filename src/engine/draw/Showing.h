@@ -15,28 +15,27 @@ struct SDL_Texture;
 namespace engine {
 
 // A way of showing on the window what a frame drew, which keeps the last picture so that the next frame need only draw
-// over what changed. Each knows whether what it keeps is still that picture.
+// over what changed. What it keeps is good for the generation of the window (WindowState) in which it was drawn.
 class Showing {
  public:
   // The way that the device allows: parts of the back buffer copied onto the window where it can, or else a kept layer.
   static std::unique_ptr<Showing> For(SDL_Renderer* renderer);
   virtual ~Showing() = default;
 
-  // Whether a frame may be drawn in parts over what Resume puts on the back buffer.
-  bool Holds() const { return holds_; }
-  // What is kept may no longer be the last picture: the next frame is drawn whole.
-  void Forget() { holds_ = false; }
+  // Whether a frame of that generation may be drawn in parts over what Resume puts on the back buffer.
+  bool Holds(std::uint64_t generation) const { return kept_ == generation; }
 
   // The window now has that many pixels.
   virtual void Resize(glm::ivec2 window) = 0;
   // Before a frame is drawn in parts: the back buffer holds the last picture.
   virtual void Resume() = 0;
-  // After a frame was drawn whole; `little` when it changed so little that it is worth keeping.
-  virtual void DrewWhole(bool little) = 0;
+  // After a frame of that generation was drawn whole; `little` when it changed so little that it is worth keeping.
+  virtual void DrewWhole(bool little, std::uint64_t generation) = 0;
   // After a frame drew over those window pixels, from the top left.
   virtual void DrewPart(const SDL_Rect& pixels) = 0;
-  // Puts the last picture on the back buffer again, for a frame that changed nothing; false when there is none.
-  virtual bool Repeat() = 0;
+  // Puts the last picture of that generation on the back buffer again, for a frame that changed nothing; false when
+  // there is none.
+  virtual bool Repeat(std::uint64_t generation) = 0;
   // Shows the frame on the window; false when the window may show it elsewhere than where it was drawn, as when the
   // device's buffers took the window's new size only with this frame.
   virtual bool Present(glm::ivec2 window) = 0;
@@ -45,7 +44,7 @@ class Showing {
   explicit Showing(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   SDL_Renderer* renderer_;
-  bool holds_ = false;
+  std::uint64_t kept_ = 0;  // The generation of the picture kept; 0 for none.
 };
 
 // The back buffer is the kept picture: nothing is swapped, and a frame copies onto the window only the parts that it
@@ -54,18 +53,19 @@ class PartsShowing final : public Showing {
  public:
   PartsShowing(SDL_Renderer* renderer, std::unique_ptr<FrontCopy> front);
 
-  void Resize(glm::ivec2) override { holds_ = false; }
+  void Resize(glm::ivec2) override {}
   void Resume() override {}
-  void DrewWhole(bool) override { holds_ = whole_ = true; }
+  void DrewWhole(bool, std::uint64_t generation) override;
   void DrewPart(const SDL_Rect& pixels) override { parts_.push_back(pixels); }
-  bool Repeat() override;
+  bool Repeat(std::uint64_t generation) override;
   bool Present(glm::ivec2 window) override;
 
  private:
   std::unique_ptr<FrontCopy> front_;
+  // What the next Present copies onto the window; none for all of it.
   std::vector<SDL_Rect> parts_;
-  bool whole_ = true;
-  glm::ivec2 presented_{0};
+  // The size of the device's buffers, which they take with a swap.
+  glm::ivec2 swapped_{0};
 };
 
 // The picture as last shown, in window pixels, is kept in a texture, put back on the back buffer before a frame draws
@@ -78,9 +78,9 @@ class LayerShowing final : public Showing {
 
   void Resize(glm::ivec2 window) override;
   void Resume() override;
-  void DrewWhole(bool little) override;
+  void DrewWhole(bool little, std::uint64_t generation) override;
   void DrewPart(const SDL_Rect& pixels) override;
-  bool Repeat() override;
+  bool Repeat(std::uint64_t generation) override;
   bool Present(glm::ivec2 window) override;
 
  private:

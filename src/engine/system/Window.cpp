@@ -16,6 +16,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Presenter.h"
 #include "engine/draw/Texture.h"
+#include "engine/draw/WindowPixels.h"
 #include "engine/system/Application.h"
 #include "engine/system/Input.h"
 #include "engine/system/Mixer.h"
@@ -185,8 +186,8 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: return presenter_->Reset();
+    case SDL_RENDER_TARGETS_RESET: return presenter_->Forget(Presenter::Reason::TargetsReset);
+    case SDL_RENDER_DEVICE_RESET: return presenter_->Forget(Presenter::Reason::DeviceReset);
     case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
@@ -214,13 +215,13 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return presenter_->Forget(Presenter::Reason::Exposed);
     case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return presenter_->Invalidate();
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return presenter_->Forget(Presenter::Reason::Resized);
     case SDL_WINDOWEVENT_MINIMIZED: return Runtime::SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: presenter_->Invalidate(); return Runtime::SetPaused(false);
+    case SDL_WINDOWEVENT_RESTORED: presenter_->Forget(Presenter::Reason::Exposed); return Runtime::SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Runtime::SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Runtime::SetFocused(false);
     default: return;
@@ -265,10 +266,7 @@ Bitmap Window::Capture() const {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   Bitmap bitmap(width, height, {0, 0, 0, 255});
   // The whole window: with the screen fitted in, the device would read only the screen's part.
-  SDL_Renderer* device = renderer_;
-  SDL_RenderSetLogicalSize(device, 0, 0);
-  SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
-  SDL_RenderSetLogicalSize(device, Screen::Width(), Screen::Height());
+  WindowPixels(renderer_).Read(nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
   return bitmap;
 }
 
