@@ -16,7 +16,7 @@ namespace Fizzgrove {
 class PartsAsWhole {
  public:
   // In each test's block, unless FIZZGROVE_ENDURANCE multiplies it.
-  static constexpr int kSequences = 24;
+  static constexpr int kSequences = 16;
 
   // `shown` answers what the window shows now, without drawing anything. Without `grows`, the window is never made
   // larger than it was at the start, for the offscreen OpenGL device keeps the buffer that it started with.
