@@ -1,6 +1,7 @@
 // Preferences, codecs, JSON, dates and HTTP.
 
 #include <dlfcn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -227,11 +228,20 @@ TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {
   RunGame([&] {
     MountASmallDisk(dataDir.Path());
     const auto folder = dataDir.Path(), downloads = folder / "downloads", table = folder / "table";
+    const auto hold = [](const std::filesystem::path& file, std::size_t bytes) {
+      ASSERT_TRUE(Files::Write(file, std::string(bytes, 'h')));
+      const Hindered hindered(Hindrance::NoPermission, {file});
+      ASSERT_FALSE(Files::ReadKept(file, bytes));
+      ASSERT_TRUE(Files::HeldFor(file));
+    };
     Files::AddRefetchable(downloads);
     Files::AddRefetchable(table);
     Prefs::Open(folder);
     ASSERT_TRUE(Files::Write(folder / "device-id", std::string(32, 'd')));
     ASSERT_TRUE(Files::Write(table, std::string(8000, 't')));
+    // The largest of the downloads, which would go first: one that could not be read, and one set aside as damaged.
+    hold(downloads / "unread", 6000);
+    ASSERT_TRUE(Files::Write(downloads / "picture.damaged", std::string(5000, 'x')));
     for (int picture = 0; Files::Write(downloads / std::to_string(picture), std::string(4000, 'p'));) ++picture;
     const std::string progress(10'000, '3');
     Prefs::Plain().SetString("level", progress);
@@ -240,12 +250,22 @@ TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {
     EXPECT_TRUE(Logged("removed to make room for " + (folder / "preferences").string()));
     EXPECT_TRUE(exists(table)) << "the downloads went first, and were enough";
     EXPECT_TRUE(exists(folder / "device-id")) << "what cannot be fetched again stays";
+    EXPECT_TRUE(exists(downloads / "unread")) << "what could not be read is left as it is";
+    EXPECT_TRUE(exists(downloads / "picture.damaged")) << "what was set aside stays to be looked into";
 
-    // When all that can go is not enough, the player is told why and where; and a link leads nothing astray.
+    // When all that may go is not enough, nothing goes, and the player is told why and where. Neither a table that
+    // could not be read, nor a cache on a disk of its own, nor one that a link leads to counts.
     std::filesystem::remove_all(downloads);
     const TempFolder elsewhere;
     Files::Write(elsewhere.Path() / "precious", "progress");
     create_directory_symlink(elsewhere.Path(), downloads);
+    const auto unreadTable = folder / "unread-table", bundles = folder / "bundles";
+    Files::AddRefetchable(unreadTable);
+    Files::AddRefetchable(bundles);
+    hold(unreadTable, 12'000);
+    create_directory(bundles);
+    ASSERT_EQ(mount("tmpfs", bundles.c_str(), "tmpfs", 0, "size=64k"), 0) << strerror(errno);
+    ASSERT_TRUE(Files::Write(bundles / "bundle", std::string(20'000, 'b')));
     for (int ballast = 0; Files::Write(folder / fmt::format("ballast{}", ballast), std::string(4000, 'b'));) ++ballast;
     Prefs::Plain().SetString("level", progress + "4");
     EXPECT_FALSE(Prefs::Commit());
@@ -254,8 +274,9 @@ TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {
     EXPECT_FALSE(trouble->unread);
     EXPECT_EQ(trouble->error, ENOSPC);
     EXPECT_EQ(trouble->where, folder);
-    EXPECT_FALSE(exists(table)) << "the tables went too, last";
-    EXPECT_TRUE(exists(elsewhere.Path() / "precious"));
+    EXPECT_TRUE(Logged("none of it was removed"));
+    for (const auto& kept : {table, unreadTable, bundles / "bundle", elsewhere.Path() / "precious"})
+      EXPECT_TRUE(exists(kept)) << kept;
     Prefs::Open(folder);
     EXPECT_EQ(Prefs::Plain().GetString("level"), progress) << "the record written last is whole";
   });

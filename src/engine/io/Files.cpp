@@ -70,6 +70,13 @@ class Keeping {
     const auto found = held_.find(file);
     return found == held_.end() ? 0 : found->second;
   }
+  // Whether `path` is held, or lies in a folder that is, however either was spelt.
+  bool Covers(const fs::path& path) const {
+    const std::lock_guard lock(lock_);
+    const fs::path plain = path.lexically_normal();
+    return std::ranges::any_of(held_,
+                               [&plain](const auto& each) { return IsWithin(plain, each.first.lexically_normal()); });
+  }
 
   void PutFirst(const fs::path& file, std::function<void()> handOver) {
     const std::lock_guard lock(lock_);
@@ -138,36 +145,58 @@ std::uintmax_t RoomIn(const fs::path& folder) {
   return statvfs(folder.c_str(), &disk) == 0 ? std::uintmax_t{disk.f_bavail} * disk.f_frsize : 0;
 }
 
+struct Room {
+  std::string note;     // What was removed, to be logged; empty when nothing was.
+  std::string shortOf;  // Why nothing was removed, when all that may go would not be enough.
+};
+
 // Removes files that can be fetched again from the record's folder until it has room for `bytes` and a little more:
 // the downloads kept in folders (pictures, bundles) before the tables, which stand in for the shipped ones offline,
-// and the largest first. Answers what it did.
-std::string MakeRoom(const fs::path& record, std::uintmax_t bytes) {
+// and the largest first. A file that could not be read stays as it is, and a damaged one that was set aside stays for
+// whoever looks into it. Only files on the record's own disk count, and nothing goes unless all that may go makes room
+// enough, since the disk is still full without them and they would be fetched again for nothing.
+Room MakeRoom(const fs::path& record, std::uintmax_t bytes) {
   const fs::path folder = record.parent_path();
+  struct stat disk {};
+  if (lstat(folder.c_str(), &disk) != 0) return {};
   struct Candidate {
     bool single;
     std::uintmax_t size;
     fs::path file;
   };
+  const Keeping& keeping = Forever<Keeping>();
   std::vector<Candidate> candidates;
-  std::error_code ignored;
-  for (const fs::path& entry : Forever<Keeping>().Refetchable()) {
-    if (!IsWithin(entry, folder)) continue;
+  std::uintmax_t mayFree = 0;
+  const auto consider = [&](const fs::path& file, bool single) {
+    struct stat status {};
     // Links are never followed, so that nothing outside the folder goes.
-    const fs::file_type type = fs::symlink_status(entry, ignored).type();
-    if (type == fs::file_type::regular) candidates.push_back({true, fs::file_size(entry, ignored), entry});
-    if (type != fs::file_type::directory) continue;
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_dev != disk.st_dev) return;
+    if (file.extension() == ".damaged" || keeping.Covers(file)) return;
+    // What the disk gets back, which is whole blocks, not the length.
+    const auto size = static_cast<std::uintmax_t>(status.st_blocks) * 512;
+    candidates.push_back({single, size, file});
+    mayFree += size;
+  };
+  std::error_code ignored;
+  for (const fs::path& entry : keeping.Refetchable()) {
+    if (!IsWithin(entry, folder)) continue;
+    consider(entry, true);
+    if (fs::symlink_status(entry, ignored).type() != fs::file_type::directory) continue;
     fs::recursive_directory_iterator each(entry, ignored), end;
-    for (; !ignored && each != end; each.increment(ignored)) {
-      if (each->symlink_status(ignored).type() == fs::file_type::regular)
-        candidates.push_back({false, each->file_size(ignored), each->path()});
-    }
+    for (; !ignored && each != end; each.increment(ignored)) consider(each->path(), false);
     ignored.clear();
+  }
+  // A block for the temporary file's entry, and one to spare.
+  const std::uintmax_t wanted = bytes + 8192, room = RoomIn(folder);
+  if (room + mayFree < wanted) {
+    return {{},
+            fmt::format("what can be fetched again would free {} bytes, and {} are wanted beside the {} free, so "
+                        "none of it was removed",
+                        mayFree, wanted, room)};
   }
   std::ranges::sort(candidates, [](const Candidate& one, const Candidate& other) {
     return std::tie(one.single, other.size) < std::tie(other.single, one.size);
   });
-  // A block for the temporary file's entry, and one to spare.
-  const std::uintmax_t wanted = bytes + 8192;
   std::uintmax_t freed = 0;
   int count = 0;
   for (const Candidate& candidate : candidates) {
@@ -178,8 +207,9 @@ std::string MakeRoom(const fs::path& record, std::uintmax_t bytes) {
     }
   }
   if (count == 0) return {};
-  return fmt::format("Files that can be fetched again, removed to make room for {}: {} ({} bytes)", record.string(),
-                     count, freed);
+  return {fmt::format("Files that can be fetched again, removed to make room for {}: {} ({} bytes)", record.string(),
+                      count, freed),
+          {}};
 }
 
 // The one ordered writer.
@@ -239,11 +269,13 @@ class Writer {
     Outcome outcome = Replace(job.file, content, job.backup);
     const bool wantsRoom = outcome.error == ENOSPC || outcome.error == EDQUOT;
     if (wantsRoom && job.file == Forever<Keeping>().First()) {
-      std::string note = MakeRoom(job.file, content.size());
-      if (!note.empty()) {
+      Room room = MakeRoom(job.file, content.size());
+      if (!room.note.empty()) {
         outcome = Replace(job.file, content, job.backup);
-        outcome.note = std::move(note);
+        outcome.note = std::move(room.note);
       }
+      // Told with the failure, once.
+      if (!room.shortOf.empty()) outcome.problem += "; " + room.shortOf;
     }
     return outcome;
   }
