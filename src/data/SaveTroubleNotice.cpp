@@ -26,20 +26,30 @@ std::string ReasonOf(int error) {
   }
 }
 
+// On top of any popup, which waits below it.
+void Tell(const std::string& key, const SaveTrouble& trouble) {
+  const std::string where = PopupCommon::PathInLines(trouble.where.string());
+  const std::string title = Localized(key + "_TITLE"),
+                    message = Localized(key + "_DESC", where, ReasonOf(trouble.error));
+  PopupManager& popups = PopupManager::Instance();
+  popups.OpenCommonPopup(PopupType::PopupCommonAlarm, title, message, {.enableOverlapPopup = popups.IsOpenPopupNow()});
+}
+
 }  // namespace
+
+void SaveTroubleNotice::TellPurchaseRefused() {
+  const std::optional<SaveTrouble> trouble = Prefs::Trouble();
+  if (!trouble) return;
+  Tell("SAVE_NO_PURCHASE", *trouble);
+  if (current_) (trouble->unread ? current_->toldUnread_ : current_->toldUnwritten_) = true;
+}
 
 void SaveTroubleNotice::Update() {
   const auto& scenes = SceneControlManager::Instance();
   if (scenes.CurrentSceneType != SceneType::Lobby || scenes.IsLoadingScene) return;
   const std::optional<SaveTrouble> trouble = Prefs::Trouble();
   if (!trouble || std::exchange(trouble->unread ? toldUnread_ : toldUnwritten_, true)) return;
-  // On top of any popup of the lobby, which waits below it.
-  const std::string key = trouble->unread ? "SAVE_UNREAD" : "SAVE_UNWRITTEN";
-  const std::string where = PopupCommon::PathInLines(trouble->where.string());
-  const std::string title = Localized(key + "_TITLE"),
-                    message = Localized(key + "_DESC", where, ReasonOf(trouble->error));
-  PopupManager& popups = PopupManager::Instance();
-  popups.OpenCommonPopup(PopupType::PopupCommonAlarm, title, message, {.enableOverlapPopup = popups.IsOpenPopupNow()});
+  Tell(trouble->unread ? "SAVE_UNREAD" : "SAVE_UNWRITTEN", *trouble);
 }
 
 }  // namespace Fizzgrove

@@ -2,6 +2,7 @@
 
 #include "analytics/AppEventManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/SaveTroubleNotice.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
 #include "shop/IAPManager.h"
@@ -33,6 +34,9 @@ bool PurchaseFlow::Start(StoreProductType product, const PurchaseGrant& grant, P
   const bool started =
       IAPManager::Instance().BuyProduct(product, grant, AfterHidingOverlay(success), AfterHidingOverlay(fail));
   if (started) UIManager::Instance().ShowLoading();
+  // The store is ready, so the purchase was refused for want of a place to keep what it grants.
+  if (!started && IAPManager::Instance().IsStoreInitialized && Prefs::Trouble())
+    SaveTroubleNotice::TellPurchaseRefused();
   return started;
 }
 

@@ -1,6 +1,11 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "ShopTest.h"
 #include "shop/INoAdsManager.h"
 #include "shop/coinshop/ShopCatalogue.h"
+#include "ui/popups/PopupCommon.h"
 
 namespace Fizzgrove {
 namespace {
@@ -127,6 +132,34 @@ TEST_F(PurchaseTest, CancelAndFailureChangeNothing) {
   EXPECT_EQ(Player().PayCount(), 0);
   EXPECT_THAT(Revenue(), IsEmpty());
   ExpectScreenIsLive();
+}
+
+// Each try is told, since the player has just asked; the lobby's own notice then has nothing to add.
+TEST_F(PurchaseTest, WhileTheRecordCannotBeSavedNothingIsBoughtAndEachTryIsTold) {
+  RunGame([&] {
+    EnterShop();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int tap = 0; tap < 2; ++tap) {
+      PressBuyOf("CoinRow1");
+      game.Wait(1);
+      EXPECT_FALSE(game.Sees("StoreSheet"));
+      const Ref<PopupCommon> notice = PopupManager::Instance().CurrentPopup.As<PopupCommon>();
+      ASSERT_TRUE(notice && notice->TextMessage);
+      EXPECT_THAT(notice->TextMessage->GetText(), HasSubstr("nothing was charged"));
+      ExpectScreenIsLive();
+      game.Back();
+      game.Wait(1);
+      EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    PressBuyOf("CoinRow1");
+    Pay();
+    EXPECT_GT(Player().Coin, 0) << "bought once it can be kept";
+  });
 }
 
 TEST_F(PurchaseTest, UntilTheStoreIsReadyListPricesShowAndNothingStarts) {
