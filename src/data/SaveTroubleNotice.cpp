@@ -22,6 +22,12 @@ std::string ReasonOf(int error) {
     case ENFILE: return Localized("SAVE_REASON_OPEN_FILES");
     case ENOMEM: return Localized("SAVE_REASON_MEMORY");
     case EIO: return Localized("SAVE_REASON_DISK");
+    case EFBIG: return Localized("SAVE_REASON_TOO_LARGE");
+    case ENOENT: return Localized("SAVE_REASON_MISSING");
+    case ENOTDIR: return Localized("SAVE_REASON_NOT_FOLDER");
+    case EISDIR: return Localized("SAVE_REASON_IS_FOLDER");
+    case ENAMETOOLONG: return Localized("SAVE_REASON_LONG_PATH");
+    case ELOOP: return Localized("SAVE_REASON_LINKS");
     default: return std::generic_category().message(error);
   }
 }

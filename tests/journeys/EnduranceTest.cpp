@@ -186,7 +186,7 @@ TEST_F(UnwritableFolder, AFullDiskIsToldAndTheGameGoesOnAndSavesAllOnceItCan) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{0, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
-    ExpectALevelCanBeWon("File too large");
+    ExpectALevelCanBeWon("the file is larger than the system allows");
     setrlimit(RLIMIT_FSIZE, &usual);
     game.Wait(6);
     Files::Flush();
@@ -201,7 +201,7 @@ TEST_F(UnwritableFolder, AFullDiskIsToldAndTheGameGoesOnAndSavesAllOnceItCan) {
 TEST_F(UnwritableFolder, AFolderThatCannotBeMadeIsToldAndTheGameGoesOn) {
   Server();
   game.options.dataDir = "/proc/fizzgrove";
-  RunGame([&] { ExpectALevelCanBeWon("No such file or directory"); });
+  RunGame([&] { ExpectALevelCanBeWon("the folder cannot be found or made"); });
 }
 
 // The caches fill the disk; the record, which is smaller, takes their room.

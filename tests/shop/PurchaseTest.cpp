@@ -10,6 +10,7 @@
 namespace Fizzgrove {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -149,7 +150,8 @@ TEST_F(PurchaseTest, WhileTheRecordCannotBeSavedNothingIsBoughtAndEachTryIsTold)
       EXPECT_FALSE(game.Sees("StoreSheet"));
       const Ref<PopupCommon> notice = PopupManager::Instance().CurrentPopup.As<PopupCommon>();
       ASSERT_TRUE(notice && notice->TextMessage);
-      EXPECT_THAT(notice->TextMessage->GetText(), HasSubstr("nothing was charged"));
+      EXPECT_THAT(notice->TextMessage->GetText(),
+                  AllOf(HasSubstr("nothing was charged"), HasSubstr("the file is larger than the system allows")));
       ExpectScreenIsLive();
       game.Back();
       game.Wait(1);
