@@ -221,6 +221,29 @@ TEST_F(Storage, TheRecordReachesTheDiskBeforeWhatCanBeFetchedAgain) {
   queued.release();
   EXPECT_TRUE(Files::Flush());
   EXPECT_TRUE(recordFirst);
+
+  // A write made at once waits for the record, not for the rest of the queue: here a job that ends only once the
+  // table is on disk (or after a long while, when the write waited for it).
+  std::binary_semaphore busy(0);
+  Files::ComposeLater(dataDir.Path() / "busy", [&busy] {
+    busy.acquire();
+    return std::string("busy");
+  });
+  bool tableFirst = false;
+  Files::ComposeLater(dataDir.Path() / "later", [&] {
+    for (int wait = 0; wait < 1000 && !tableFirst; ++wait) {
+      tableFirst = Files::Read(caches / "table") == "newer rows";
+      if (!tableFirst) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::string("later");
+  });
+  Prefs::Plain().SetInt("level", 5);
+  Prefs::SaveIfChanged();
+  busy.release();
+  Files::Write(caches / "table", "newer rows");
+  EXPECT_TRUE(holds("5"));
+  EXPECT_TRUE(Files::Flush());
+  EXPECT_TRUE(tableFirst);
 }
 
 TEST_F(Storage, OnAFullDiskWhatCanBeFetchedAgainMakesRoomForTheRecord) {

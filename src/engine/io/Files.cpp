@@ -240,6 +240,16 @@ class Writer {
     return written;
   }
 
+  // Waits until none of `files` has a write waiting or under way, while the others go on.
+  void WaitFor(std::initializer_list<fs::path> files) {
+    std::unique_lock lock(lock_);
+    const auto pending = [&](const fs::path& file) {
+      return busyWith_ == file || std::ranges::any_of(jobs_, [&file](const Job& job) { return job.file == file; });
+    };
+    changed_.wait(lock, [&] { return std::ranges::none_of(files, pending); });
+    LogProblems(lock);
+  }
+
   int ErrorOf(const fs::path& file) {
     const std::lock_guard lock(lock_);
     const auto found = failing_.find(file);
@@ -287,10 +297,12 @@ class Writer {
       const Job job = std::move(jobs_.front());
       jobs_.pop_front();
       busy_ = true;
+      busyWith_ = job.file;
       lock.unlock();
       Outcome outcome = Carry(job);
       lock.lock();
       busy_ = false;
+      busyWith_.clear();
       if (!outcome.note.empty()) untold_.push_back(std::move(outcome.note));
       if (outcome.error == 0) {
         failing_.erase(job.file);
@@ -309,6 +321,7 @@ class Writer {
   std::map<fs::path, int> failing_;  // With the error of the last try.
   std::vector<std::string> untold_;
   bool busy_ = false;
+  fs::path busyWith_;
 };
 
 // Logs once for each file that it is left as it is; answers nothing.
@@ -395,12 +408,13 @@ void Files::SetAside(const fs::path& file, std::string_view why) {
 namespace {
 
 // What can be fetched again waits for the changes of the record: they are handed to the writer first, which puts them
-// before all else, and a write made at once waits until they are done.
+// before all else, and a write made at once waits until they are done, and until what was asked earlier for the same
+// file is, so that it is not written over with older content; it does not wait for the rest of the queue.
 void LetTheRecordGoFirst(const fs::path& file, bool waitForIt) {
   const Keeping& keeping = Forever<Keeping>();
   if (!keeping.IsRefetchable(file)) return;
   if (const auto handOver = keeping.HandOver()) handOver();
-  if (waitForIt) Forever<Writer>().Flush(keeping.First());
+  if (waitForIt) Forever<Writer>().WaitFor({keeping.First(), file});
 }
 
 }  // namespace
