@@ -40,6 +40,28 @@ TEST_F(Widgets, TemplatesTakeStylesParametersRepeatsAndSlots) {
   EXPECT_FALSE(card->Find("Badge"));
 }
 
+// A window that is a column: its frame stretches behind the parts, and it closes up over the one that it hides.
+TEST_F(Widgets, AFittingColumnClosesUpOverAHiddenChildAndLeavesAStretchedOneToItsAnchors) {
+  const auto canvas = Show(R"(<column name='Sheet' fit='true' spacing='10' padding='0 20 0 30' size='200 0'>
+      <object name='Frame' stretch='0'/>
+      <object name='A' size='100 40'/><object name='B' size='100 60'/><object name='C' size='100 50'/></column>)");
+  const Ref<SceneObject> sheet = canvas->Require("Sheet"), frame = canvas->Require("Frame");
+  const auto centres = [&] {
+    std::vector<float> ys;
+    for (const char* name : {"A", "B", "C"}) ys.push_back(canvas->Require(name)->LocalPosition().y);
+    return ys;
+  };
+  EXPECT_EQ(sheet->Size().y, 20 + 40 + 10 + 60 + 10 + 50 + 30);
+  EXPECT_EQ(centres(), (std::vector<float>{70, 10, -55}));
+  canvas->Require("B")->SetActive(false);
+  game.Step();
+  EXPECT_EQ(sheet->Size().y, 20 + 40 + 10 + 50 + 30);
+  EXPECT_EQ(centres()[0], 35);
+  EXPECT_EQ(centres()[2], -20);
+  EXPECT_EQ(frame->Size(), sheet->Size());
+  EXPECT_EQ(frame->LocalPosition(), Vec2(0));
+}
+
 TEST_F(Widgets, ABrokenLayoutNamesItsFileAndItsFault) {
   const std::vector<std::pair<std::string, std::string>> cases{{"<image sprite='no/such'/>", "no/such"},
                                                                {"<text text='@NO_SUCH'/>", "NO_SUCH"},

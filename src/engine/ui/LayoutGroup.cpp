@@ -6,6 +6,14 @@
 namespace engine {
 namespace {
 
+// A child whose anchors lie apart along the flow fills the group by them, so it holds no place in the line.
+bool Fills(const SceneObject& child, LayoutGroup::Flow flow) {
+  const Vec2 apart = child.AnchorMax() - child.AnchorMin();
+  return flow == LayoutGroup::Flow::Row      ? apart.x != 0
+         : flow == LayoutGroup::Flow::Column ? apart.y != 0
+                                             : apart != Vec2(0);
+}
+
 // Puts the child's room, of that size, with its bottom left corner at `corner`.
 void Place(SceneObject& child, Vec2 corner, Vec2 room) { child.SetLocalPosition(corner + room * child.Pivot()); }
 
@@ -26,7 +34,7 @@ void LayoutGroup::Configure(const Properties& properties) {
 void LayoutGroup::LayOut() {
   members_.clear();
   for (SceneObject* child : object()->children_) {
-    if (child->ActiveSelf()) members_.push_back(child);
+    if (child->ActiveSelf() && !Fills(*child, flow)) members_.push_back(child);
   }
   if (reverse) std::ranges::reverse(members_);
   if (flow == Flow::Grid) return LayOutGrid();

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// <row>, <column> and <grid>: place their active children, each by its own size, at the end of every frame.
+// <row>, <column> and <grid>: place their active children, each by its own size, at the end of every frame. A child
+// that stretches along the flow (a frame behind the others, say) keeps the place that its anchors give it.
 // Attributes: spacing, padding, align, columns, cellSize, fit, reverse.
 class LayoutGroup : public Behaviour {
  public:

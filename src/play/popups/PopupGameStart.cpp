@@ -26,23 +26,6 @@ constexpr float kGoalScale = 1.2f;
 
 bool InLobby() { return SceneControlManager::Instance().CurrentSceneType == SceneType::Lobby; }
 
-// The window closes up over a part that it hides: by the room from the part's lower edge up to the part above it,
-// half of it from above and half from below, so that the parts around keep their margins to the window's edges.
-void CloseUpOver(Ref<SceneObject> hidden, Ref<SceneObject> window) {
-  const float y = hidden->LocalPosition().y;
-  float above = window->Size().y / 2;
-  for (const Ref<SceneObject> part : hidden->Parent()->Children()) {
-    const float partY = part->LocalPosition().y;
-    if (partY > y) above = std::min(above, partY - part->Size().y / 2);
-  }
-  const float room = above - (y - hidden->Size().y / 2);
-  for (const Ref<SceneObject> part : hidden->Parent()->Children()) {
-    const Vec2 at = part->LocalPosition();
-    if (at.y != y) part->SetLocalPosition({at.x, at.y + (at.y > y ? -room : room) / 2});
-  }
-  window->SetSize(window->Size() - Vec2(0, room));
-}
-
 }  // namespace
 
 Ref<PopupGameStart> PopupGameStart::OpenFor(int level, Action<> actionEvent) {
@@ -94,11 +77,8 @@ void PopupGameStart::InItMode(int startLevel, bool isTrophyMode) {
 }
 
 void PopupGameStart::InitGetReward(int startLevel, int currentLv) {
-  const Ref<SceneObject> progress = Require("RewardProgress");
-  const bool noteTakesItsPlace = Require("TrophyNote")->ActiveSelf();
-  progress->SetActive(startLevel == currentLv && !noteTakesItsPlace);
+  Require("RewardProgress")->SetActive(startLevel == currentLv && !Require("TrophyNote")->ActiveSelf());
   if (startLevel == currentLv) ShowRewardBoxProgress(startLevel);
-  if (startLevel != currentLv && !noteTakesItsPlace) CloseUpOver(progress, Require("Window"));
 }
 
 void PopupGameStart::InitData(int startLevel, bool isTrophyMode) {
