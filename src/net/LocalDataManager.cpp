@@ -67,7 +67,21 @@ std::optional<std::string> DataEncryption::DecryptString(std::string_view text) 
 std::string LocalDataManager::GetFileContents(const std::string& fileName, bool onlyPersistentPath) {
   std::string text = ReadLocalFile(fileName);
   if (!text.empty() || onlyPersistentPath) return text;
+  return GetBuiltInContents(fileName);
+}
+
+std::string LocalDataManager::GetBuiltInContents(const std::string& fileName) {
   return JsonOf(Resources::LoadText("Table/" + RemoveFileNameExtension(fileName)));
+}
+
+void LocalDataManager::SetAsideDamaged(const std::string& fileName, std::string_view why) {
+  Files::SetAside(LocalFileOf(fileName), why);
+  auto versions = GetTableVersion();
+  if (!versions || !std::erase_if(versions->m_DATA_VERSION,
+                                  [&fileName](const auto& row) { return FileNameOf(row.table_name) == fileName; }))
+    return;
+  versions->originalJson.clear();
+  SaveFile(false, FILE_NAME_TABLE_VERSION, Json::Write(*versions));
 }
 
 bool LocalDataManager::SaveFile(bool isResourcesFolder, const std::string& fileName, const std::string& jsonData) {

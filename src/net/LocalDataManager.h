@@ -37,6 +37,11 @@ struct LocalDataManager {
 
   // The JSON text of a file, or of its built-in copy; empty when there is neither.
   static std::string GetFileContents(const std::string& fileName, bool onlyPersistentPath = false);
+  // The JSON text of the built-in copy alone; empty when there is none.
+  static std::string GetBuiltInContents(const std::string& fileName);
+  // A stored file that holds no table the game can read is damaged: it is set aside and its version forgotten, so
+  // that the built-in copy stands in and the next sync asks for the table again.
+  static void SetAsideDamaged(const std::string& fileName, std::string_view why);
   // A failure leaves the old file in place. The built-in copies are never written.
   static bool SaveFile(bool isResourcesFolder, const std::string& fileName, const std::string& jsonData);
 

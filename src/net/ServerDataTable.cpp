@@ -24,24 +24,34 @@ std::map<int, Row> ById(const std::vector<Row>& rows) {
   return store;
 }
 
+// The rows of a table's stored file, or of its built-in copy where there is no stored one or it does not read: such a
+// file (one written by an older build with a text past today's bound, say) is damaged, and is set aside so that the
+// next sync asks for the table again.
+template <class Rows, class Parse>
+std::optional<Rows> ReadStoredOrBuiltIn(const std::string& fileName, Parse parse) {
+  if (const std::string stored = Local::GetFileContents(fileName, true); !stored.empty()) {
+    if (std::optional<Rows> rows = parse(stored)) return rows;
+    Local::SetAsideDamaged(fileName, "its content does not read as its table");
+  }
+  const std::string builtIn = Local::GetBuiltInContents(fileName);
+  if (builtIn.empty()) return std::nullopt;
+  std::optional<Rows> rows = parse(builtIn);
+  if (!rows) platform::CrashReporting().LogException(std::runtime_error(fileName + " does not hold a table"));
+  return rows;
+}
+
 // A level file holds bare rows, or a whole reply of the editor's with the rows in its first member.
 template <class EditorReply, class Row>
 bool ReadLevelFile(const std::string& fileName, const std::string& member, std::vector<Row> EditorReply::*rowsOfReply,
                    void (*receive)(const std::vector<Row>&)) {
-  const std::string text = Local::GetFileContents(fileName);
-  if (text.empty()) return false;
-  std::optional<std::vector<Row>> rows;
-  if (!text.starts_with("{\"" + member)) {
-    rows = Json::Parse<std::vector<Row>>(text);
-  } else if (const auto reply = Json::Parse<EditorReply>(text)) {
-    rows = (*reply).*rowsOfReply;
-  }
-  if (rows) {
-    receive(*rows);
-  } else {
-    platform::CrashReporting().LogException(std::runtime_error(fileName + " does not hold a table"));
-  }
-  return true;
+  const auto parse = [&](const std::string& text) -> std::optional<std::vector<Row>> {
+    if (!text.starts_with("{\"" + member)) return Json::Parse<std::vector<Row>>(text);
+    if (const auto reply = Json::Parse<EditorReply>(text)) return (*reply).*rowsOfReply;
+    return std::nullopt;
+  };
+  const auto rows = ReadStoredOrBuiltIn<std::vector<Row>>(fileName, parse);
+  if (rows) receive(*rows);
+  return rows.has_value();
 }
 
 }  // namespace
@@ -83,7 +93,8 @@ template <class Table>
 void ServerDataTable::StoreOrRead(const std::string& fileName, std::optional<Table> Reply::*received,
                                   void (ServerDataTable::*take)(const Table&)) {
   if (!listLoadedTable.contains(fileName)) {
-    if (const auto table = Json::Parse<Table>(Local::GetFileContents(fileName))) (this->*take)(*table);
+    const auto parse = [](const std::string& text) { return Json::Parse<Table>(text); };
+    if (const auto table = ReadStoredOrBuiltIn<Table>(fileName, parse)) (this->*take)(*table);
   } else if (serverTable && (*serverTable).*received) {
     Store(fileName, Json::Write(*((*serverTable).*received)));
   }

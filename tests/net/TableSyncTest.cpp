@@ -117,6 +117,61 @@ TEST_F(TableSyncTest, ADamagedFileGivesWayToTheBuiltInCopyAndIsFetchedAgain) {
   }
 }
 
+TEST_F(TableSyncTest, AStoredTableWithATextPastItsBoundIsSetAsideForTheBuiltInCopyAndFetchedAgain) {
+  struct Stored {
+    const char* file;
+    const char* table;
+    std::string rows;  // as an older build, which read texts of any length, stored them
+  };
+  const Stored cases[] = {
+      {"MapData.txt", "map", R"([{"gid":3,"mid":1,"board_data":")" + std::string(kMostBoardBytes + 1, 'R') + R"("}])"},
+      {"Option.txt", "option",
+       R"([{"option_id":"MAX_LEVEL","option_value":"40"},{"option_id":"ABTEST_ON","option_value":")" +
+           std::string(325, '1') + R"("}])"},
+  };
+  // Level 3's board as the game ships it and the server serves it.
+  const auto expectLevel3sOwnBoard = [] {
+    ASSERT_TRUE(MapData::dicArrayServerMapData.contains(3));
+    EXPECT_THAT(MapData::dicArrayServerMapData.at(3).at(0)->board_data, testing::StartsWith("0,0,0,R,R,R,0,0,0,"));
+  };
+  const auto versionOf = [](const char* table) {
+    const auto versions = LocalDataManager::GetTableVersion();
+    return versions && std::ranges::find(versions->m_DATA_VERSION, table, &PacketDataTableVersion::table_name) !=
+                           versions->m_DATA_VERSION.end();
+  };
+  Server();
+  RunGame([&] { Sync(); });
+  for (const Stored& stored : cases) {
+    SCOPED_TRACE(stored.file);
+    game.options.offline = true;
+    RunGame([&] {
+      Sync();
+      ASSERT_TRUE(versionOf(stored.table));
+      ASSERT_TRUE(LocalDataManager::SaveFile(false, stored.file, stored.rows));
+    });
+    RunGame([&] {
+      Sync();
+      EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
+      expectLevel3sOwnBoard();
+      EXPECT_FALSE(versionOf(stored.table));
+    });
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / (std::string(stored.file) + ".damaged")));
+
+    game.options.offline = false;
+    RunGame([&] { Sync(); });
+    ASSERT_FALSE(TableRequests().empty());
+    EXPECT_EQ(TableRequests().back(), '"' + std::string(stored.table) + '"');
+    const auto requestsBefore = TableRequests().size();
+    RunGame([&] {
+      Sync();
+      EXPECT_TRUE(versionOf(stored.table));
+      EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
+      expectLevel3sOwnBoard();
+    });
+    EXPECT_EQ(TableRequests().size(), requestsBefore) << "the table fetched again is current";
+  }
+}
+
 TEST_F(TableSyncTest, ATableThatCouldNotBeWrittenIsNotMarkedCurrent) {
   ServeCoins(51);
   RunAndExpectCoins(51);
