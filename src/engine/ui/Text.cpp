@@ -123,7 +123,7 @@ Text::Cache& Text::Current() const {
   const Rect box = object()->LocalRect();
   if (std::exchange(stale_, false) || cache_->style != style || cache_->box != box) {
     TextLayout layout(text_, style, box.Size());
-    layout.KeepWithin(box.Size());
+    layout.KeepWithin(box.Size(), style.align);
     cache_ = std::make_shared<Cache>(Cache{style, box, std::move(layout)});
   }
   return *cache_;

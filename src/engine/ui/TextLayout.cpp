@@ -73,11 +73,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
   }
 }
 
-void TextLayout::KeepWithin(Vec2 box) {
+void TextLayout::KeepWithin(Vec2 box, Align align) {
   const Vec2 limit = LimitOf(box);
   const auto height = [this](std::size_t count) { return (1 + lineHeight * static_cast<float>(count - 1)) * fontSize; };
   std::size_t count = lines.size();
   while (count > 0 && height(count) > limit.y) --count;
+  // A text held to the foot of its box, as a log is, shows its last lines.
+  if (PointOf(align).y == 0) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(count));
   lines.resize(count);
   for (Line& line : lines) {
     while (line.end > line.first && line.width * fontSize > limit.x) line.width -= letters[--line.end].advance;

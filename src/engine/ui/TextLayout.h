@@ -29,8 +29,9 @@ struct TextLayout {
   // A side of `box` that is 0 sets no limit.
   TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
 
-  // Leaves out what does not fit the box as laid out: the lines below it, and the letters of a line past its side.
-  void KeepWithin(Vec2 box);
+  // Leaves out what does not fit the box as laid out: the lines past its foot (past its head, for a text aligned to the
+  // foot), and the letters of a line past its side.
+  void KeepWithin(Vec2 box, Align align);
 
   // The pieces of a text between its tags, each with its own colour if it has one.
   static std::vector<std::pair<std::string_view, std::optional<Color>>> Runs(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/draw/DrawList.h"
 #include "frame/scenes/SceneControlManager.h"
 #include "level/MapData.h"
 #include "net/Packets.h"
@@ -282,6 +283,38 @@ TEST_F(MapToolTest, TheConsoleShowsTheLatestLinesAndLastsIntoATestPlay) {
   EXPECT_THAT(shown(), testing::Not(HasSubstr("RecvedMapData")));
   game.PressKey(Key::F12);
   EXPECT_FALSE(game.Sees("ConsoleLines"));
+}
+
+TEST_F(MapToolTest, TheConsoleDrawsItsNewestLinesAtItsFootWhenItKeepsMoreThanFit) {
+  ServeLevels({{1, 1}}, GoalTarget::Score);
+  OpenEditor();
+  game.PressKey(Key::F12);
+  // It keeps the last 40 lines, more than its box holds: the oldest of those are warnings, the newest an error.
+  for (int line = 1; line < 100; ++line) {
+    if (line <= 70) {
+      Log::Warning("line {}", line);
+    } else {
+      Log::Info("line {}", line);
+    }
+  }
+  Log::Error("line 100");
+  game.Step();
+
+  using Rgb = std::array<std::uint8_t, 3>;
+  constexpr Rgb kInfo{0xff, 0xff, 0xff}, kWarning{0xff, 0xd7, 0x5e}, kError{0xff, 0x8a, 0x8a};
+  DrawList list;
+  game.FindVisible("ConsoleLines")->Get<Text>()->Draw(list);
+  // The foot of the letters of each colour that the console draws, from the bottom up.
+  std::map<Rgb, float> foot;
+  for (const DrawList::Point& point : list.Points()) {
+    const float height = Screen::Size().y - point.position.y;
+    const auto [at, first] = foot.try_emplace({point.color[0], point.color[1], point.color[2]}, height);
+    at->second = std::min(at->second, height);
+  }
+  EXPECT_FALSE(foot.contains(kWarning)) << "the oldest lines are left out";
+  ASSERT_TRUE(foot.contains(kError)) << "the newest line is drawn";
+  ASSERT_TRUE(foot.contains(kInfo));
+  EXPECT_LT(foot.at(kError), foot.at(kInfo)) << "below the others";
 }
 
 TEST_F(MapToolTest, ASaveThatFailsAtAnyStepSaysSoAndTheNextOneLosesNothing) {
