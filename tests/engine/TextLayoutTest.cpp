@@ -57,6 +57,10 @@ TEST_F(TextLayoutTest, WhatDoesNotFitItsBoxIsLeftOutAndALongTextCostsNoMoreThanT
       {"one word longer than the box", "Message", Repeated("W", 400)},
       {"Korean words", "Message", Repeated("불편을 드려 죄송합니다 ", 30'000)},
       {"a label that neither wraps nor shrinks", "Label", "1,234,567,890,123"},
+      // Each '<' may open a tag, and none of these does: the text is still read once, not once for each '<'.
+      {"half a megabyte of '<'", "Message", Repeated("<", 1 << 19)},
+      {"openings of tags that never close", "Message", Repeated("<color=#ff0000 <", 1 << 19)},
+      {"a '<' before every letter and one '>' at the end", "Message", Repeated("<a", 1 << 19) + ">"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -91,6 +95,10 @@ TEST_F(TextLayoutTest, ATextThatFitsLosesNothing) {
   EXPECT_EQ(message->ShownSize(), whole.Size());
   EXPECT_EQ(whole.lines.size(), 2u);
   EXPECT_EQ(whole.lines.back().end, whole.letters.size());
+
+  const std::string stray = "1 < 2 <<color=#ff0000>3</color> <color=x";
+  EXPECT_EQ(TextLayout(stray, message->style, {}).letters.size(), std::string_view("1 < 2 <3 <color=x").size())
+      << "a '<' that opens no tag is a letter";
 }
 
 }  // namespace

@@ -32,16 +32,28 @@ std::vector<std::pair<std::string_view, std::optional<Color>>> TextLayout::Runs(
   constexpr std::string_view kOpen = "<color=", kClose = "</color>";
   std::vector<std::pair<std::string_view, std::optional<Color>>> runs;
   std::vector<std::optional<Color>> colors{std::nullopt};
-  while (!text.empty()) {
-    const auto tagEnd = text.find('>');
-    if (text.starts_with(kOpen) && tagEnd != std::string_view::npos) {
-      colors.push_back(Color::Parse(text.substr(kOpen.size(), tagEnd - kOpen.size())));
-      text.remove_prefix(tagEnd + 1);
-    } else if (text.starts_with(kClose)) {
+  // The first '>' at or past a point no later than `at`. It is looked for again only once `at` has passed it, so a
+  // text full of '<' is read once, not once for each of them.
+  std::size_t tagEnd = text.find('>');
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string_view rest = text.substr(at);
+    if (tagEnd < at) tagEnd = text.find('>', at);
+    if (rest.starts_with(kOpen) && tagEnd != std::string_view::npos) {
+      colors.push_back(Color::Parse(text.substr(at + kOpen.size(), tagEnd - at - kOpen.size())));
+      at = tagEnd + 1;
+    } else if (rest.starts_with(kClose)) {
       if (colors.size() > 1) colors.pop_back();
-      text.remove_prefix(kClose.size());
+      at += kClose.size();
     } else {
-      text.remove_prefix(runs.emplace_back(text.substr(0, text.find('<', 1)), colors.back()).first.size());
+      const std::size_t end = std::min(rest.find('<', 1), rest.size());
+      // A '<' that opens no tag goes on with the run before it.
+      if (!runs.empty() && runs.back().second == colors.back() &&
+          runs.back().first.data() + runs.back().first.size() == rest.data()) {
+        runs.back().first = text.substr(at - runs.back().first.size(), runs.back().first.size() + end);
+      } else {
+        runs.emplace_back(rest.substr(0, end), colors.back());
+      }
+      at += end;
     }
   }
   return runs;
