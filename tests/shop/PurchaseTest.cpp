@@ -144,6 +144,13 @@ TEST_F(PurchaseTest, WhileTheRecordCannotBeSavedNothingIsBoughtAndEachTryIsTold)
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{0, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
+    // A save of the frames before may fail first, on the writer's own time, and bring the lobby's notice of it: have
+    // that happen now, and close it, so that only the taps below are told.
+    Prefs::Plain().SetInt("TestSaveProbe", 1);
+    EXPECT_FALSE(Prefs::Commit());
+    game.Until([] { return TopPopup() == PopupType::PopupCommonAlarm; }, "the notice that saving fails");
+    game.Back();
+    game.Wait(1);
     for (int tap = 0; tap < 2; ++tap) {
       PressBuyOf("CoinRow1");
       game.Wait(1);
