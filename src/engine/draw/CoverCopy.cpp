@@ -77,11 +77,6 @@ CoverCopy::~CoverCopy() {
   if (copy_) SDL_DestroyTexture(copy_);
 }
 
-void CoverCopy::DeviceLost() {
-  if (copy_) SDL_DestroyTexture(std::exchange(copy_, nullptr));
-  kept_ = 0;
-}
-
 CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Damage& damage,
                                std::uint64_t generation) {
   if (keptIn_ != generation) kept_ = 0;

@@ -56,8 +56,6 @@ class CoverCopy {
   // Puts the copy on the window inside the clip that is set, over that part of the screen, in points from the top
   // left.
   void Show(const SDL_Rect& area, const ScreenFit& fit);
-  // The device lost its textures: the copy is made anew when next kept.
-  void DeviceLost();
 
  private:
   SDL_Renderer* renderer_;

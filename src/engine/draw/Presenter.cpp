@@ -42,13 +42,7 @@ glm::ivec2 Presenter::WindowSize() const {
   return size;
 }
 
-void Presenter::Forget(Reason reason) {
-  state_.Forget(reason);
-  if (reason != Reason::DeviceReset) return;
-  // Its textures, the copy's and the kept picture's, were lost with the others'.
-  cover_.DeviceLost();
-  showing_->Resize(WindowSize());
-}
+void Presenter::Forget(Reason reason) { state_.Forget(reason); }
 
 bool Presenter::Compose(const DrawList& list) {
   shown_ = &list;

@@ -15,7 +15,6 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Presenter.h"
-#include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/WindowPixels.h"
 #include "engine/system/Application.h"
@@ -188,11 +187,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT: return Application::Quit();
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
     case SDL_RENDER_TARGETS_RESET: return presenter_->Forget(Presenter::Reason::TargetsReset);
-    case SDL_RENDER_DEVICE_RESET:
-      // Letters and pictures made at run time come back from memory, and those of files load again when next drawn.
-      Texture::UploadAgain();
-      Sprite::ReleaseUnused();
-      return presenter_->Forget(Presenter::Reason::DeviceReset);
+    case SDL_RENDER_DEVICE_RESET: return presenter_->Forget(Presenter::Reason::DeviceReset);
     case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
