@@ -18,6 +18,21 @@ constexpr std::uint32_t kForeign = 0x20e040;
 constexpr double kSettleSeconds = 1;  // Long enough for the backdrop's copy to be kept, as in an idle lobby.
 constexpr double kFramesSeconds = 0.4;
 
+// Opens the display that these tests need, or says why they cannot run here.
+std::string OpenDesktop(std::unique_ptr<DesktopClient>& desktop, bool atFullSize) {
+  if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) return "./run window runs these, on a display of their own";
+  desktop = DesktopClient::Open();
+  if (!desktop) return "There is no X display";
+  if (atFullSize && desktop->ScreenHeight() < 1300) return "The screen is too small for the window at its full size";
+  return {};
+}
+
+// The game in a window of its own, at that scale of the screen.
+void InAWindow(Driver::Options& options, double scale) {
+  options.window = true;
+  options.settings["screen.scale"] = fmt::format("{}", scale);
+}
+
 enum class Disturbance {
   Covered,         // Another window lies over a part of the game's, and is taken away.
   HiddenAndShown,  // Minimised and restored: the screen where it comes back shows another window.
@@ -34,12 +49,8 @@ struct Case {
 class DesktopWindowTest : public EngineTest, public testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) GTEST_SKIP() << "./run window runs these, on a display of their own";
-    desktop_ = DesktopClient::Open();
-    if (!desktop_) GTEST_SKIP() << "There is no X display";
-    if (desktop_->ScreenHeight() < 1300) GTEST_SKIP() << "The screen is too small for the window at its full size";
-    game.options.window = true;
-    game.options.settings["screen.scale"] = fmt::format("{}", GetParam().scale);
+    if (const std::string why = OpenDesktop(desktop_, true); !why.empty()) GTEST_SKIP() << why;
+    InAWindow(game.options, GetParam().scale);
     EngineTest::SetUp();
     Layouts::Define(R"(<canvas name='DesktopCanvas'>
       <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>
@@ -127,12 +138,8 @@ struct RestCase {
 class DesktopRestTest : public GameTest, public testing::WithParamInterface<RestCase> {
  protected:
   void SetUp() override {
-    if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) GTEST_SKIP() << "./run window runs these, on a display of their own";
-    desktop_ = DesktopClient::Open();
-    if (!desktop_) GTEST_SKIP() << "There is no X display";
-    if (desktop_->ScreenHeight() < 1300) GTEST_SKIP() << "The screen is too small for the window at its full size";
-    game.options.window = true;
-    game.options.settings["screen.scale"] = fmt::format("{}", GetParam().scale);
+    if (const std::string why = OpenDesktop(desktop_, true); !why.empty()) GTEST_SKIP() << why;
+    InAWindow(game.options, GetParam().scale);
     if (*GetParam().scene != '\0') game.options.scene = GetParam().scene;
   }
 
@@ -188,12 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRestTest,
 class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    if (!std::getenv("FIZZGROVE_DESKTOP_TESTS")) GTEST_SKIP() << "./run window runs these, on a display of their own";
-    desktop_ = DesktopClient::Open();
-    if (!desktop_) GTEST_SKIP() << "There is no X display";
+    if (const std::string why = OpenDesktop(desktop_, false); !why.empty()) GTEST_SKIP() << why;
     setenv("SDL_RENDER_DRIVER", GetParam(), 1);
-    game.options.window = true;
-    game.options.settings["screen.scale"] = "0.5";
+    InAWindow(game.options, 0.5);
     EngineTest::SetUp();
     game.Step();
     ASSERT_TRUE(desktop_->Choose("Fizzgrove (driven)"));

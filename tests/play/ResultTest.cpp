@@ -10,7 +10,16 @@
 namespace Fizzgrove {
 namespace {
 
-using ResultTest = PlayTest;
+class ResultTest : public PlayTest {
+ protected:
+  // Plays the one move that wins a level of three moves, with the block-collect event off: while it runs, a win leads
+  // to the lobby.
+  void WinWithMovesLeft() {
+    Start(OneMoveLevel("N1:3", 3));
+    ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
+    Swap(kWinningFrom, kWinningTo);
+  }
+};
 
 TEST_F(ResultTest, CoinsBuyFiveMoreMovesAndTheLevelCanStillBeWon) {
   Server();
@@ -153,9 +162,7 @@ int WhileTheFadeLetsTheLevelShow(Driver& game, const std::function<void(int fram
 }
 
 TEST_F(ResultTest, TheBoardStaysInSightUntilTheFadeToTheLobbyCoversIt) {
-  Start(OneMoveLevel("N1:3", 3));
-  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
-  Swap(kWinningFrom, kWinningTo);
+  WinWithMovesLeft();
   UntilPopup(PopupType::PopupGameClearNew);
   game.Press("PopupGameClearNew/Close");
   const int frames = WhileTheFadeLetsTheLevelShow(
@@ -168,9 +175,7 @@ TEST_F(ResultTest, TheBoardStaysInSightUntilTheFadeToTheLobbyCoversIt) {
 // The scene is played again for the next level, and what shows of the won one under the fade would read as it coming
 // back.
 TEST_F(ResultTest, TheWonLevelLeavesTheScreenWithTheNextLevelsStartPopup) {
-  Start(OneMoveLevel("N1:3", 3));
-  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
-  Swap(kWinningFrom, kWinningTo);
+  WinWithMovesLeft();
   UntilPopup(PopupType::PopupGameClearNew);
   game.Press("Next");
   UntilPopup(PopupType::PopupGameStart);
@@ -204,9 +209,7 @@ TEST_F(ResultTest, TheResultScreensPlayTheirSoundsInTurn) {
                                       GameMain::main && Level().isGameResult && !Audio::CurrentMusic().empty();
                                   ears->effectsMuted |= Audio::AreEffectsMuted() || Audio::EffectsVolume() <= 0;
                                 }});
-  Start(OneMoveLevel("N1:3", 3));
-  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
-  Swap(kWinningFrom, kWinningTo);
+  WinWithMovesLeft();
   ASSERT_TRUE(Level().isGameResult);
   UntilPopup(PopupType::PopupGameClearNew);
   game.Wait(3);
@@ -248,9 +251,7 @@ TEST_F(ResultTest, TheResultScreensPlayTheirSoundsInTurn) {
 }
 
 TEST_F(ResultTest, AWonLevelCannotBeQuitAndTheRatingIsAskedOncePastLevelThirty) {
-  Start(OneMoveLevel("N1:3", 3));
-  ServerDataTable::Instance().BLOCK_COLLECT_ONOFF = 0;
-  Swap(kWinningFrom, kWinningTo);
+  WinWithMovesLeft();
   Level().OnPressButtonExit();
   EXPECT_EQ(TopPopup(), PopupType::PopupNone);
 
