@@ -1,6 +1,8 @@
 // The driver's verbs that need neither a lobby nor a board.
 
 #include "frame/scenes/SceneControlManager.h"
+#include "play/GameMain.h"
+#include "play/popups/LevelPopup.h"
 #include "support/Driver.h"
 #include "ui/PopupManager.h"
 
@@ -72,7 +74,12 @@ void ShowTemplate(Driver& game, const Arguments& arguments) {
   Destroy(stage);
   stage = SceneObject::Create("Stage");
   stage->Add<Canvas>()->depth = kDepth;
-  Instantiate(Phrase(arguments), stage);
+  const Ref<SceneObject> shown = Instantiate(Phrase(arguments), stage);
+  // A level's popups read the level in play as they start: without one there is nothing for them to show.
+  if (!GameMain::main && shown->GetInChildren<LevelPopup>(true)) {
+    Destroy(stage);
+    throw DriveError(fmt::format("{} is a popup of a level: start one first (level N)", Phrase(arguments)));
+  }
   game.Step();
 }
 

@@ -40,6 +40,19 @@ TEST_F(Driving, TheLobbyVerbTakesTheFreeBoxOfAHardLevelsFirstClear) {
   EXPECT_GE(Player().Coin, 100) << "Only the first box is free";
 }
 
+// A level's popups read the level in play as they start; shown from the lobby, they crashed the driver.
+TEST_F(Driving, TheShowVerbRefusesALevelsPopupOutsideALevelAndShowsItInOne) {
+  game.Run("lobby");
+  for (const char* popup : {"PopupGameQuit", "PopupGameOver", "PopupGameFail"}) {
+    SCOPED_TRACE(popup);
+    EXPECT_THROW(game.Run(fmt::format("show {}", popup)), DriveError);
+  }
+  EXPECT_NE(game.Run("screen").find("Daily"), std::string::npos) << "the lobby goes on";
+  game.Run("level 1");
+  game.Run("show PopupGameQuit");
+  EXPECT_NE(game.Run("screen").find("Leave the level?"), std::string::npos);
+}
+
 // A second box that finds too few coins opens the way to the coin shop and leaves the boxes' back key off.
 TEST_F(Driving, TheLobbyVerbClosesTheBoxesWhoseBackKeyAPoorSecondPickLeftOff) {
   game.Run("pref protected:LocalGid 10");
