@@ -90,8 +90,6 @@ void GameDataLoadManager::WaitNetworkCheckTableVersion(const ResPacketCheckTable
 void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(const ResPacketLoadGameTable* res, const Versions& versions) {
   auto& tables = ServerDataTable::Instance();
   const int limitBefore = ServerDataTable::MAX_LEVEL;
-  if (!res)
-    Log::Warning("The tables' reply is not taken; each table keeps its stored rows and version until a later one");
   try {
     tables.InitTable();
     tables.SetTable(res);

@@ -30,12 +30,13 @@ std::map<int, Row> ById(const std::vector<Row>& rows) {
 template <class Rows, class Parse>
 std::optional<Rows> ReadStoredOrBuiltIn(const std::string& fileName, Parse parse) {
   if (const std::string stored = Local::GetFileContents(fileName, true); !stored.empty()) {
-    if (std::optional<Rows> rows = parse(stored)) return rows;
-    Local::SetAsideDamaged(fileName, "its content does not read as its table");
+    std::string refusal;
+    if (std::optional<Rows> rows = parse(stored, &refusal)) return rows;
+    Local::SetAsideDamaged(fileName, refusal.empty() ? "its content does not read as its table" : refusal);
   }
   const std::string builtIn = Local::GetBuiltInContents(fileName);
   if (builtIn.empty()) return std::nullopt;
-  std::optional<Rows> rows = parse(builtIn);
+  std::optional<Rows> rows = parse(builtIn, nullptr);
   if (!rows) platform::CrashReporting().LogException(std::runtime_error(fileName + " does not hold a table"));
   return rows;
 }
@@ -44,9 +45,9 @@ std::optional<Rows> ReadStoredOrBuiltIn(const std::string& fileName, Parse parse
 template <class EditorReply, class Row>
 bool ReadLevelFile(const std::string& fileName, const std::string& member, std::vector<Row> EditorReply::*rowsOfReply,
                    void (*receive)(const std::vector<Row>&)) {
-  const auto parse = [&](const std::string& text) -> std::optional<std::vector<Row>> {
-    if (!text.starts_with("{\"" + member)) return Json::Parse<std::vector<Row>>(text);
-    if (const auto reply = Json::Parse<EditorReply>(text)) return (*reply).*rowsOfReply;
+  const auto parse = [&](const std::string& text, std::string* refusal) -> std::optional<std::vector<Row>> {
+    if (!text.starts_with("{\"" + member)) return Json::Parse<std::vector<Row>>(text, refusal);
+    if (const auto reply = Json::Parse<EditorReply>(text, refusal)) return (*reply).*rowsOfReply;
     return std::nullopt;
   };
   const auto rows = ReadStoredOrBuiltIn<std::vector<Row>>(fileName, parse);
@@ -93,7 +94,7 @@ template <class Table>
 void ServerDataTable::StoreOrRead(const std::string& fileName, std::optional<Table> Reply::*received,
                                   void (ServerDataTable::*take)(const Table&)) {
   if (!listLoadedTable.contains(fileName)) {
-    const auto parse = [](const std::string& text) { return Json::Parse<Table>(text); };
+    const auto parse = [](const std::string& text, std::string* refusal) { return Json::Parse<Table>(text, refusal); };
     if (const auto table = ReadStoredOrBuiltIn<Table>(fileName, parse)) (this->*take)(*table);
   } else if (serverTable && (*serverTable).*received) {
     Store(fileName, Json::Write(*((*serverTable).*received)));

@@ -38,6 +38,8 @@ class WebCommandBase {
   // Leaves the reply in ResponseStringData. False when there is none.
   bool ReadText(bool compressed);
   static void LogUnreadable(std::string_view why);
+  // One warning that names the request and the bound that its reply is past.
+  void LogRefused(std::string_view why) const;
   void LogOwnerGone() const;
   void LogReportedError() const;
 };
@@ -61,8 +63,9 @@ class WebCommand : public WebCommandBase {
 
   void UnPack(bool compressed) override {
     if (!ReadText(compressed)) return;
-    res = Json::ParseBounded<T>(ResponseStringData);
-    if (!res) return LogUnreadable("not the JSON of a " + TypeName(typeid(T)));
+    std::string refusal;
+    res = Json::ParseBounded<T>(ResponseStringData, &refusal);
+    if (!res) return refusal.empty() ? LogUnreadable("not the JSON of a " + TypeName(typeid(T))) : LogRefused(refusal);
     res->originalJson = ResponseStringData;
   }
 

@@ -150,7 +150,7 @@ inline constexpr bool kHoldsNumbers<std::optional<T>> = WireNumber<T>;
 template <class T>
 inline constexpr bool kIsText = std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
 
-// Logs that the text is past its bound and fails the read that holds it.
+// Fails the read that holds the text, which is past its bound, saying so (engine::JsonRefusal).
 [[noreturn]] void RefuseText(std::string_view source, std::string_view field, std::size_t bytes, std::size_t most);
 // Logs that the text is past its bound and cuts it there.
 void CutText(std::string_view source, std::string_view field, std::string& text, std::size_t most);

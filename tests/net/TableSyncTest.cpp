@@ -51,6 +51,14 @@ class TableSyncTest : public GameTest {
     });
   }
 
+  // The lines of the log that hold the text.
+  std::vector<std::string> LinesWith(std::string_view part) const {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(LogLines(), std::back_inserter(lines),
+                         [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    return lines;
+  }
+
   std::vector<std::string> TableRequests() {
     std::vector<std::string> lists;
     for (const auto& request : Server().Requests("game_data")) {
@@ -122,12 +130,15 @@ TEST_F(TableSyncTest, AStoredTableWithATextPastItsBoundIsSetAsideForTheBuiltInCo
     const char* file;
     const char* table;
     std::string rows;  // as an older build, which read texts of any length, stored them
+    const char* refusal;
   };
   const Stored cases[] = {
-      {"MapData.txt", "map", R"([{"gid":3,"mid":1,"board_data":")" + std::string(kMostBoardBytes + 1, 'R') + R"("}])"},
+      {"MapData.txt", "map", R"([{"gid":3,"mid":1,"board_data":")" + std::string(kMostBoardBytes + 1, 'R') + R"("}])",
+       "map table: board_data of 16385 bytes is longer than the 16384 that it may have"},
       {"Option.txt", "option",
        R"([{"option_id":"MAX_LEVEL","option_value":"40"},{"option_id":"ABTEST_ON","option_value":")" +
-           std::string(325, '1') + R"("}])"},
+           std::string(325, '1') + R"("}])",
+       "option table: option_value of 325 bytes is longer than the 256 that it may have"},
   };
   // Level 3's board as the game ships it and the server serves it.
   const auto expectLevel3sOwnBoard = [] {
@@ -154,6 +165,10 @@ TEST_F(TableSyncTest, AStoredTableWithATextPastItsBoundIsSetAsideForTheBuiltInCo
       EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
       expectLevel3sOwnBoard();
       EXPECT_FALSE(versionOf(stored.table));
+      const auto told = LinesWith(stored.refusal);
+      ASSERT_EQ(told.size(), 1u) << "one line says which file, which text and its bound";
+      EXPECT_THAT(told[0],
+                  HasSubstr(fmt::format("{} is damaged ({}) and has been set aside", stored.file, stored.refusal)));
     });
     EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / (std::string(stored.file) + ".damaged")));
 
@@ -425,8 +440,12 @@ TEST_P(OversizedTableTest, IsRefusedWholeAndAskedForAgainUntilAGoodOneComes) {
     SCOPED_TRACE(run);
     RunGame([&] {
       Sync();
-      EXPECT_TRUE(Logged(GetParam().warning));
-      EXPECT_TRUE(Logged("The tables' reply is not taken"));
+      const auto told = LinesWith(GetParam().warning);
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_THAT(told[0], testing::StartsWith(fmt::format(R"(The reply to game_data (the tables "{}") is refused: {})",
+                                                           name, GetParam().warning)));
+      EXPECT_THAT(LinesWith("refused"), testing::ElementsAre(told[0])) << "and nothing else is told of it";
+      EXPECT_FALSE(Logged("not the JSON of"));
       EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
       EXPECT_EQ(MapData::dicArrayServerMapData.at(13).size(), 1u);
     });
@@ -437,7 +456,7 @@ TEST_P(OversizedTableTest, IsRefusedWholeAndAskedForAgainUntilAGoodOneComes) {
   Files::Write(served, good);
   RunGame([&] {
     Sync();
-    EXPECT_FALSE(Logged("The tables' reply is not taken"));
+    EXPECT_FALSE(Logged("is refused"));
   });
   EXPECT_EQ(TableRequests().back(), '"' + name + '"');
   const auto requestsBefore = TableRequests().size();
@@ -451,10 +470,7 @@ TEST_F(TableSyncTest, AReplyPastTheCapIsRefusedWithOneWarningThatNamesTheRequest
                R"([{"option_id":"MAX_LEVEL","option_value":")" + std::string(kMaxReplyBytes, '7') + R"("}])");
   RunGame([&] {
     Sync();
-    std::vector<std::string> warnings;
-    std::ranges::copy_if(LogLines(), std::back_inserter(warnings), [](const std::string& line) {
-      return line.find("is larger than the 33554432 bytes that it may bring") != std::string::npos;
-    });
+    const auto warnings = LinesWith("is larger than the 33554432 bytes that it may bring");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0],
                 testing::MatchesRegex(R"(The reply to game_data \(the tables ".*option.*"\) is refused: .*)"));

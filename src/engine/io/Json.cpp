@@ -91,8 +91,7 @@ void JsonFields::Carry(std::string& value) {
 void JsonFields::Carry(Node& value) { (reading_ ? value : *node_) = reading_ ? *node_ : value; }
 
 void JsonFields::RefuseRows(std::string_view table, std::size_t rows, std::size_t most) {
-  Log::Warning("{}: {} rows are more than the {} that it may have; the whole text is refused", table, rows, most);
-  WrongShape();
+  throw JsonRefusal(fmt::format("{}: {} rows are more than the {} that it may have", table, rows, most));
 }
 
 bool JsonFields::IsNull() const { return node_->is_null(); }
@@ -133,13 +132,20 @@ void JsonFields::ForEachMember(const std::function<void(const std::string&, Json
   }
 }
 
-bool JsonFields::Read(std::string_view text, const Visit& visit, bool boundRows) {
+bool JsonFields::Read(std::string_view text, const Visit& visit, bool boundRows, std::string* refusal) {
   if (IsTooDeep(text)) return false;
   try {
     Node root = Node::parse(text);
     JsonFields json(root, true, boundRows);
     visit(json);
     return !root.is_null();
+  } catch (const JsonRefusal& refused) {
+    if (refusal) {
+      *refusal = refused.what();
+    } else {
+      Log::Warning("{}; the whole text is refused", refused.what());
+    }
+    return false;
   } catch (const std::exception&) {
     return false;
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,13 @@
 #include "engine/core/Strings.h"
 
 namespace engine {
+
+// What refuses a text from outside: a table of more rows than it may have, or a field past its bound. It fails the
+// whole read, and says which bound and by how much, for the one warning that the reader gives.
+class JsonRefusal : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
 
 // Carries a record to or from JSON by field name. A record lists its fields once, for both directions:
 //
@@ -96,8 +104,9 @@ class JsonFields {
     }
   }
 
-  // With `boundRows`, an array of records past their kMostRows fails the read.
-  static bool Read(std::string_view text, const Visit& visit, bool boundRows = false);
+  // With `boundRows`, an array of records past their kMostRows fails the read. A read refused for a bound leaves why in
+  // `refusal`, or logs it as a warning where there is none to take it.
+  static bool Read(std::string_view text, const Visit& visit, bool boundRows = false, std::string* refusal = nullptr);
   static std::string Write(const Visit& visit, int indent);
   static std::vector<std::pair<std::string, std::string>> Flatten(const Visit& visit);
 
@@ -131,21 +140,24 @@ class JsonFields {
 
 namespace Json {
 
-// Nothing for a text that is not JSON, is null, or is not of T's shape.
+// Nothing for a text that is not JSON, is null, or is not of T's shape, or has a field past its bound (CheckBounds()).
+// Why a bound refused it goes into `refusal` where one is given, and to the log as a warning otherwise.
 template <class T>
-std::optional<T> Parse(std::string_view text) {
+std::optional<T> Parse(std::string_view text, std::string* refusal = nullptr) {
   std::optional<T> value = T();
-  if (!JsonFields::Read(text, [&value](JsonFields& json) { json.Carry(*value); })) value.reset();
+  if (!JsonFields::Read(
+          text, [&value](JsonFields& json) { json.Carry(*value); }, false, refusal))
+    value.reset();
   return value;
 }
 
 // The same for a text from outside the game, such as a server's reply: an array of more records than their kMostRows
-// fails it.
+// fails it as well.
 template <class T>
-std::optional<T> ParseBounded(std::string_view text) {
+std::optional<T> ParseBounded(std::string_view text, std::string* refusal = nullptr) {
   std::optional<T> value = T();
   if (!JsonFields::Read(
-          text, [&value](JsonFields& json) { json.Carry(*value); }, true))
+          text, [&value](JsonFields& json) { json.Carry(*value); }, true, refusal))
     value.reset();
   return value;
 }
