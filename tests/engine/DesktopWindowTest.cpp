@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/PartsAsWhole.h"
+#include "engine/draw/Presenter.h"
 #include "support/DesktopClient.h"
 #include "support/GameTest.h"
 
@@ -190,13 +191,20 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRestTest,
                                          RestCase{"EditorAtRestSmaller", "MapTool", 1, 1001, 499}),
                          [](const testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
 
+struct PartsCase {
+  const char* name;
+  const char* renderer;
+  bool swapWhole;  // The frames drawn whole are also swapped in whole, rather than copied onto the window.
+};
+
 // Frames drawn in parts against frames drawn whole, as the display shows them: on OpenGL, each frame copies only its
 // changed parts onto the window, and after a change of size the device's buffers take the new size only once swapped.
-class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<const char*> {
+// Those copies against frames drawn whole and swapped in, as on a device that cannot copy a part.
+class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<PartsCase> {
  protected:
   void SetUp() override {
     if (const std::string why = OpenDesktop(desktop_, false); !why.empty()) GTEST_SKIP() << why;
-    setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+    setenv("SDL_RENDER_DRIVER", GetParam().renderer, 1);
     InAWindow(game.options, 0.5);
     EngineTest::SetUp();
     game.Step();
@@ -211,6 +219,16 @@ class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<c
 };
 
 TEST_P(DesktopPartsTest, EveryFrameShownIsTheFrameDrawnWhole) {
+  if (GetParam().swapWhole) {
+    // The setting takes effect at the next frame, and the copies come back without it.
+    ASSERT_TRUE(game.Presenting().LastDrawn().copiedOnto) << "the device copies parts onto the window";
+    Settings::Set("screen.swapWhole", "true");
+    game.Step();
+    EXPECT_FALSE(game.Presenting().LastDrawn().copiedOnto);
+    Settings::Set("screen.swapWhole", "false");
+    game.Step();
+    ASSERT_TRUE(game.Presenting().LastDrawn().copiedOnto);
+  }
   PartsAsWhole runs(
       game,
       [this] {
@@ -223,14 +241,17 @@ TEST_P(DesktopPartsTest, EveryFrameShownIsTheFrameDrawnWhole) {
                                    static_cast<std::uint8_t>(shown[place]), 255};
         return picture;
       },
-      true);
+      true, GetParam().swapWhole ? std::vector<std::string>{"screen.swapWhole"} : std::vector<std::string>{});
   for (const std::uint64_t seed : PartsAsWhole::Seeds(9, PartsAsWhole::kSequences * PartsAsWhole::Factor())) {
     const auto fault = runs.Check(seed);
     ASSERT_FALSE(fault) << *fault;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, DesktopPartsTest, testing::Values("opengl", "software"));
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopPartsTest,
+                         testing::Values(PartsCase{"opengl", "opengl", false}, PartsCase{"software", "software", false},
+                                         PartsCase{"openglSwappedWhole", "opengl", true}),
+                         [](const testing::TestParamInfo<PartsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Fizzgrove

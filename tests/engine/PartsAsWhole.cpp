@@ -47,8 +47,8 @@ std::uint64_t HashOf(const Bitmap& picture) {
 
 }  // namespace
 
-PartsAsWhole::PartsAsWhole(Driver& game, std::function<Bitmap()> shown, bool grows)
-    : game_(game), shown_(std::move(shown)), grows_(grows) {}
+PartsAsWhole::PartsAsWhole(Driver& game, std::function<Bitmap()> shown, bool grows, std::vector<std::string> plain)
+    : game_(game), shown_(std::move(shown)), grows_(grows), plain_(std::move(plain)) {}
 
 int PartsAsWhole::Factor() {
   const char* factor = std::getenv("FIZZGROVE_ENDURANCE");
@@ -124,6 +124,7 @@ void PartsAsWhole::Prepare() {
 void PartsAsWhole::Play(const std::vector<Step>& steps, bool whole,
                         const std::function<bool(int, const Bitmap&)>& look) {
   Settings::Set("screen.drawWhole", whole ? "true" : "false");
+  for (const std::string& flag : plain_) Settings::Set(flag, whole ? "true" : "false");
   const Ref<SceneObject> popup = canvas_->Require("Popup"), dim = popup->Require("Dim"), rays = popup->Require("Rays"),
                          panel = popup->Require("Window");
   const Ref<SceneObject> mark = canvas_->Require("Mark"), picture = canvas_->Require("Picture");
@@ -200,6 +201,7 @@ std::optional<std::string> PartsAsWhole::Check(std::uint64_t seed) {
     return false;
   });
   Settings::Set("screen.drawWhole", "false");
+  for (const std::string& flag : plain_) Settings::Set(flag, "false");
   if (!differs) return std::nullopt;
   Bitmap whole;
   Play(steps, true, [&](int frame, const Bitmap& picture) {

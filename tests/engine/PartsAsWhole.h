@@ -19,8 +19,9 @@ class PartsAsWhole {
   static constexpr int kSequences = 16;
 
   // `shown` answers what the window shows now, without drawing anything. Without `grows`, the window is never made
-  // larger than it was at the start, for the offscreen OpenGL device keeps the buffer that it started with.
-  PartsAsWhole(Driver& game, std::function<Bitmap()> shown, bool grows);
+  // larger than it was at the start, for the offscreen OpenGL device keeps the buffer that it started with. The run
+  // drawn whole also sets each flag of `plain`, which turns off another way of saving work.
+  PartsAsWhole(Driver& game, std::function<Bitmap()> shown, bool grows, std::vector<std::string> plain = {});
 
   // FIZZGROVE_ENDURANCE, or 1.
   static int Factor();
@@ -51,6 +52,7 @@ class PartsAsWhole {
   std::function<Bitmap()> shown_;
   Ref<SceneObject> canvas_;
   bool grows_;
+  std::vector<std::string> plain_;
   glm::ivec2 window_{0};
 };
 

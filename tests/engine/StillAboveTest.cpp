@@ -39,11 +39,9 @@ class StillAboveTest : public EngineTest {
     list_.Fill();
     damage_.Compare(list_, Screen::Size());
     const auto& held = list_.HeldStill();
-    if (!held) {
-      above_.Forget();
-      return {0, false};
-    }
-    const StillAbove::Part part = above_.Look(*held, held->generation, damage_);
+    const bool heldBefore = std::exchange(heldBefore_, held.has_value());
+    if (!held) return {0, false};
+    const StillAbove::Part part = above_.Look(*held, heldBefore, held->generation, damage_);
     return {(part.end - held->end) / 4, part.moved};
   }
   std::size_t StillQuads() { return Still().first; }
@@ -52,6 +50,7 @@ class StillAboveTest : public EngineTest {
   DrawList list_;
   Damage damage_;
   StillAbove above_;
+  bool heldBefore_ = false;
 };
 
 TEST_F(StillAboveTest, ThePartReachesUpToWhatChangedAndStaysBeforeWhatChangedOnce) {

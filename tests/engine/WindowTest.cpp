@@ -5,6 +5,7 @@
 
 #include "engine/draw/Presenter.h"
 #include "engine/draw/ScreenFit.h"
+#include "engine/draw/WindowPixels.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 
@@ -43,6 +44,15 @@ class WindowTest : public EngineTest {
     for (std::size_t place = 0; place < first.pixels.size(); ++place)
       differing += first.pixels[place] != second.pixels[place];
     return differing;
+  }
+
+  // Moves the mark a few points to and fro, a frame at a time, so that each frame changes a little.
+  void Nudge(int frames) {
+    const Ref<SceneObject> mark = canvas_->Require("Mark");
+    for (int frame = 0; frame < frames; ++frame) {
+      mark->SetPosition(mark->Position() + Vec2(frame % 2 == 0 ? 3.0f : -3.0f, 0));
+      game.Step();
+    }
   }
 
   Ref<SceneObject> canvas_;
@@ -199,7 +209,7 @@ TEST_F(WindowTest, AnAreaGrownOverMoreThanHalfTheScreenIsDrawnWhole) {
     count->SetText(std::to_string(frame * 7));
     game.Step();
   }
-  EXPECT_TRUE(game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(game.Presenting().LastDrawn().why, Presenter::Whole::GrownPastHalf);
   EXPECT_EQ(Differing(game.Picture(), PictureDrawnWhole(fizz)), 0);
 }
 
@@ -208,15 +218,8 @@ TEST_F(WindowTest, AnAreaGrownOverMoreThanHalfTheScreenIsDrawnWhole) {
 // leaves that frame in parts, and the frames after either go back to parts. The desktop tests cover a window for real,
 // but no display here moves a window to another display or resets its device.
 TEST_F(WindowTest, EachEventAfterWhichTheWindowMayShowOtherPixelsHasTheNextFrameDrawnWhole) {
-  const Ref<SceneObject> mark = canvas_->Require("Mark");
   // Forty frames take the mark past the one that keeps the backdrop's copy, which is drawn whole.
-  const auto nudge = [&](int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      mark->SetPosition(mark->Position() + Vec2(frame % 2 == 0 ? 3.0f : -3.0f, 0));
-      game.Step();
-    }
-  };
-  nudge(40);
+  Nudge(40);
   ASSERT_FALSE(game.Presenting().LastDrawn().whole);
   const auto windowEvent = [](SDL_WindowEventID kind) {
     SDL_Event event{};
@@ -232,9 +235,9 @@ TEST_F(WindowTest, EachEventAfterWhichTheWindowMayShowOtherPixelsHasTheNextFrame
   const auto expectNextFrame = [&](SDL_Event event, bool whole) {
     const std::string name = fmt::format("event {:#x}, window event {}", event.type, event.window.event);
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    nudge(1);
-    EXPECT_EQ(game.Presenting().LastDrawn().whole, whole) << name;
-    nudge(40);
+    Nudge(1);
+    EXPECT_EQ(game.Presenting().LastDrawn().why, whole ? Presenter::Whole::NotHeld : Presenter::Whole::No) << name;
+    Nudge(40);
     EXPECT_FALSE(game.Presenting().LastDrawn().whole) << "after " << name;
   };
   // Exposed, resized, size changed, moved to another display, shown, maximized and restored; the device's render
@@ -249,6 +252,22 @@ TEST_F(WindowTest, EachEventAfterWhichTheWindowMayShowOtherPixelsHasTheNextFrame
   for (const SDL_Event& event : {windowEvent(SDL_WINDOWEVENT_MOVED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
                                  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)})
     expectNextFrame(event, false);
+  EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
+}
+
+// With the setting screen.drawWhole, every frame takes the plain path, which keeps nothing that only frames drawn in
+// parts use: however long the backdrop stays as it is under the mark, neither a copy of it nor the picture is read
+// back from the window. The same frames without the setting keep the copy and start from it.
+TEST_F(WindowTest, FramesDrawnWholeByTheSettingReadNothingBack) {
+  Settings::Set("screen.drawWhole", "true");
+  const std::uint64_t before = WindowPixels::PixelsCopied();
+  Nudge(45);
+  EXPECT_EQ(WindowPixels::PixelsCopied(), before);
+  EXPECT_EQ(game.Presenting().LastDrawn().why, Presenter::Whole::Asked);
+  Settings::Set("screen.drawWhole", "false");
+  Nudge(45);
+  EXPECT_GT(WindowPixels::PixelsCopied(), before);
+  EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy && !game.Presenting().LastDrawn().whole);
   EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
 }
 
@@ -284,7 +303,7 @@ TEST_F(WindowTest, AFrameWhoseAreasTakeAnotherTextureTooOftenWithoutACopyIsDrawn
   backdrop->SetActive(false);
   move(24, 40);
   EXPECT_EQ(game.Presenting().LastDrawn().areas, 24u);
-  EXPECT_TRUE(game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(game.Presenting().LastDrawn().why, Presenter::Whole::ManyPictures);
   move(17, 3);
   EXPECT_EQ(game.Presenting().LastDrawn().areas, 17u);
   EXPECT_FALSE(game.Presenting().LastDrawn().whole);

@@ -77,63 +77,66 @@ CoverCopy::~CoverCopy() {
   if (copy_) SDL_DestroyTexture(copy_);
 }
 
-CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Damage& damage,
-                               std::uint64_t generation) {
-  if (keptIn_ != generation) kept_ = 0;
+CoverCopy::Use CoverCopy::Plain(const DrawList& list) {
   Use use;
   use.first = FindCover(list);
   use.end = use.first == kNone ? kNone : use.first + 4;
+  return use;
+}
+
+CoverCopy::Use CoverCopy::Look(const DrawList& list, glm::ivec2 window, const Damage& damage,
+                               std::uint64_t generation) {
+  const std::uint64_t kept = shows_.In(generation);
+  Use use = Plain(list);
   use.key = use.first == kNone ? 0 : CoverKey(list, use.first, window);
   bool held = false, moved = false;
   if (const auto& still = list.HeldStill(); still && (use.first == kNone || use.first < still->end)) {
-    const StillAbove::Part part = above_.Look(*still, HeldKey(list, *still, window), damage);
+    const StillAbove::Part part = above_.Look(*still, seenHeld_, HeldKey(list, *still, window), damage);
     use.end = part.end;
     use.key = part.key;
     held = true;
     moved = part.moved;
-  } else {
-    above_.Forget();
   }
   // Under a veil, an unchanged tile shows the same below it as the last frame did: the copy of that one is mended,
   // unless it ends elsewhere over the veil now.
-  use.mend = held && !moved && seenHeld_ && kept_ != 0 && seen_ == kept_ && use.key != kept_;
+  use.mend = held && !moved && seenHeld_ && kept != 0 && seen_ == kept && use.key != kept;
   seenFrames_ = use.key != 0 && std::exchange(seen_, use.key) == use.key ? seenFrames_ + 1 : 0;
   seenHeld_ = held;
-  mended_ = true;
-  use.fromCopy = use.key != 0 && use.key == kept_;
-  use.keep = !use.mend && use.key != 0 && use.key != kept_ && seenFrames_ >= kSteadyCoverFrames;
+  use.fromCopy = use.key != 0 && use.key == kept;
+  use.keep = !use.mend && use.key != 0 && use.key != kept && seenFrames_ >= kSteadyCoverFrames;
   return use;
 }
 
 void CoverCopy::Keep(const Use& use, glm::ivec2 window, std::uint64_t generation) {
-  kept_ = 0;
   if (copy_ && copySize_ != window) SDL_DestroyTexture(std::exchange(copy_, nullptr));
   if (!copy_) {
     copy_ = SDL_CreateTexture(renderer_, WindowPixels::kFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
-    if (!copy_) return;
     copySize_ = window;
-    SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(copy_, SDL_ScaleModeNearest);
+    if (copy_) {
+      SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(copy_, SDL_ScaleModeNearest);
+    }
   }
   // Read back a band of rows at a time, through the buffer that mending uses: the device takes another buffer as large
   // as each read to turn its rows over, and two as large as the window, held at once beside the copy itself, set the
   // lobby's peak of memory.
   const WindowPixels pixels(renderer_);
-  bool read = true;
+  bool read = copy_ != nullptr;
   for (int top = 0; read && top < window.y; top += kRowsReadAtOnce)
     read = pixels.CopyInto(copy_, {0, top, window.x, std::min(kRowsReadAtOnce, window.y - top)}, readBack_);
-  if (!read) return;
-  kept_ = use.key;
-  keptIn_ = generation;
+  // Where a read failed, the copy shows no cover that can be named.
+  shows_ = read ? Shows{use.key, generation} : Shows{};
 }
 
-void CoverCopy::Mend(const SDL_Rect& area, const ScreenFit& fit) {
+bool CoverCopy::Mend(const SDL_Rect& area, const ScreenFit& fit) {
   const SDL_Rect pixels = fit.CentresIn(area);
-  if (!copy_ || !mended_ || pixels.w <= 0 || pixels.h <= 0) return;
-  mended_ = WindowPixels(renderer_).CopyInto(copy_, pixels, readBack_);
+  if (pixels.w <= 0 || pixels.h <= 0) return true;
+  return copy_ && WindowPixels(renderer_).CopyInto(copy_, pixels, readBack_);
 }
 
-void CoverCopy::Mended(const Use& use) { kept_ = copy_ && mended_ ? use.key : 0; }
+void CoverCopy::Mended(const Use& use, bool read, std::uint64_t generation) {
+  shows_ = copy_ && read ? Shows{use.key, generation} : Shows{};
+}
 
 void CoverCopy::Show(const SDL_Rect& area, const ScreenFit& fit) {
   // A part a little larger than the area, which the clip cuts, each pixel from the same pixel of the copy. The corners

@@ -43,31 +43,41 @@ class CoverCopy {
   CoverCopy(const CoverCopy&) = delete;
   CoverCopy& operator=(const CoverCopy&) = delete;
 
+  // The cover of a frame drawn whole that neither keeps a copy nor looks at one: where it starts to draw.
+  static Use Plain(const DrawList& list);
   // Called once for each frame that changed, in a window of that size and generation (WindowState), with its damage
   // found. A copy kept in another generation is not used.
   Use Look(const DrawList& list, glm::ivec2 window, const Damage& damage, std::uint64_t generation);
   // With the cover just drawn, alone, over the whole window: keeps what the window shows as its copy.
   void Keep(const Use& use, glm::ivec2 window, std::uint64_t generation);
   // With what lies below the cover's end just drawn over the whole of a changed area, in points of the screen from the
-  // top left: reads the window pixels that it sets into the copy.
-  void Mend(const SDL_Rect& area, const ScreenFit& fit);
-  // After each changed area of the frame was mended: the copy shows this frame's cover.
-  void Mended(const Use& use);
+  // top left: reads the window pixels that it sets into the copy; false when they could not be read.
+  bool Mend(const SDL_Rect& area, const ScreenFit& fit);
+  // After each changed area of the frame was mended, `read` when every one of them was: the copy shows this frame's
+  // cover.
+  void Mended(const Use& use, bool read, std::uint64_t generation);
   // Puts the copy on the window inside the clip that is set, over that part of the screen, in points from the top
   // left.
   void Show(const SDL_Rect& area, const ScreenFit& fit);
 
  private:
+  // What the copy shows: the key of a cover, as drawn in that generation of the window.
+  struct Shows {
+    std::uint64_t key = 0, generation = 0;
+    // The key, for a window of that generation; 0, as of no cover, for one of another.
+    std::uint64_t In(std::uint64_t now) const { return generation == now ? key : 0; }
+  };
+
   SDL_Renderer* renderer_;
   StillAbove above_;
   SDL_Texture* copy_ = nullptr;
   glm::ivec2 copySize_{0};
-  // Of the cover that the copy shows, and the window's generation in which it was taken; of the last frame's cover,
-  // shown for `seenFrames_` frames on end.
-  std::uint64_t kept_ = 0, keptIn_ = 0, seen_ = 0;
+  Shows shows_;  // Nothing, until a copy has been read back whole.
+  // History of the draw list rather than of the window: the key of the last frame's cover, shown for `seenFrames_`
+  // frames that changed on end, and whether it was a held veil and all below it.
+  std::uint64_t seen_ = 0;
   int seenFrames_ = 0;
-  bool seenHeld_ = false;                // The last frame's cover was a held veil and all below it.
-  bool mended_ = true;                   // Every part read back since the last Look.
+  bool seenHeld_ = false;
   std::vector<std::uint32_t> readBack_;  // Of one part, kept for the next.
 };
 

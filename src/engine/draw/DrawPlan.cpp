@@ -38,7 +38,8 @@ std::size_t DrawPlan::Make(const DrawList& list, std::span<Part> parts) {
   draws_.clear();
   starts_.clear();
   for (Part& part : parts) {
-    SDL_Rect& area = part.reach;
+    SDL_Rect& area = part.planned;
+    area = part.reach;
     const std::size_t first = part.from;
     starts_.push_back(draws_.size());
     // A picture taken in may reach others that the area did not: it grows until it cuts none.

@@ -23,14 +23,16 @@ class DrawPlan {
   // One changed area of a frame, in points of the screen from the top left, and how it is drawn.
   struct Part {
     SDL_Rect area;     // As the damage found it.
-    SDL_Rect reach;    // Grown to take in the pixels that the device's clip cuts short, and the pictures planned.
+    SDL_Rect reach;    // Grown to take in the pixels that the device's clip cuts short.
     std::size_t from;  // The point of the list from which it draws.
     bool copied;       // It starts from the kept copy of the cover.
     bool mends;        // It draws the veil and all below it again, and reads that back into the copy.
+    // Where it is drawn, as the plan made it: the reach, grown to take in whole each picture that it would cut.
+    SDL_Rect planned = {};
   };
 
-  // Plans each part, with the quads from its point of the list on, and answers how many draws they need in all. A part
-  // that must take in the whole of a picture that it cuts has its reach grown to do so, in place.
+  // Plans each part, with the quads from its point of the list on, and answers how many draws they need in all. Each
+  // part's `planned` is set from its reach; nothing else of it changes.
   std::size_t Make(const DrawList& list, std::span<Part> parts);
   // A device that draws a picture shown at another size than its own by stepping through its texels from where the
   // clip cuts it, as SDL's software renderer does with one whose corners make a rectangle upright on the screen, can

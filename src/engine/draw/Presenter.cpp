@@ -31,7 +31,8 @@ Presenter::Presenter(SDL_Renderer* renderer)
       damage_(static_cast<int>(Settings::Number("screen.tile", Damage::kTile, {4, 40}))),
       draw_(renderer),
       cover_(renderer),
-      showing_(Showing::For(renderer)) {
+      showing_(Showing::For(renderer, Settings::Flag("screen.swapWhole"))),
+      swapsWhole_(Settings::Flag("screen.swapWhole")) {
   SDL_RendererInfo info{};
   plan_.KeepScaledPicturesWhole(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
@@ -44,27 +45,40 @@ glm::ivec2 Presenter::WindowSize() const {
 
 void Presenter::Forget(Reason reason) { state_.Forget(reason); }
 
+void Presenter::FollowShowing(glm::ivec2 window) {
+  if (Settings::Flag("screen.swapWhole") == swapsWhole_) return;
+  swapsWhole_ = !swapsWhole_;
+  showing_ = Showing::For(renderer_, swapsWhole_);
+  Forget(Reason::NewShowing);
+  showing_->Resize(window);
+}
+
 bool Presenter::Compose(const DrawList& list) {
   shown_ = &list;
-  if (Settings::Flag("screen.drawWhole")) Forget(Reason::DrawWhole);
+  const bool asked = Settings::Flag("screen.drawWhole");
+  if (asked) Forget(Reason::DrawWhole);
   const glm::ivec2 window = WindowSize();
+  FollowShowing(window);
   const ScreenFit fit(window, list.windowScale);
   if (state_.Follow(window, list.windowScale, list.backdrop, !fit.Margins().empty())) showing_->Resize(window);
   const std::uint64_t generation = state_.Generation();
   const auto areas = damage_.Compare(list, Screen::Size(), generation);
   if (areas.empty()) return false;
-  const CoverCopy::Use cover = cover_.Look(list, window, damage_, generation);
+  // The plain path keeps and reads back nothing that only frames drawn in parts would use: no copy of the cover, and
+  // no kept picture.
+  const CoverCopy::Use cover = asked ? CoverCopy::Plain(list) : cover_.Look(list, window, damage_, generation);
   FindParts(areas, cover, list.windowScale);
-  const bool little = FewPixels();
-  drawn_ = {.areas = areas.size()};
-  if (showing_->Holds(generation) && !cover.keep && little && MayDrawParts(list, cover)) {
+  // Measured before the plan, which may grow the parts: a frame that changed this little is worth keeping.
+  const bool little = !asked && FewPixels(false);
+  const Whole why = asked ? Whole::Asked : WhyWhole(list, cover, little);
+  drawn_ = {.whole = why != Whole::No, .why = why, .copiedOnto = showing_->CopiesParts(), .areas = areas.size()};
+  if (drawn_.whole) {
+    DrawWhole(list, fit, cover, little);
+  } else {
     drawn_.fromCopy = cover.fromCopy;
     drawn_.mended = cover.mend;
     drawn_.areasMended = static_cast<std::size_t>(std::ranges::count_if(parts_, &DrawPlan::Part::mends));
     DrawParts(list, fit, cover);
-  } else {
-    drawn_.whole = true;
-    DrawWhole(list, fit, cover, little);
   }
   TintRedrawn(areas);
   return true;
@@ -90,28 +104,36 @@ void Presenter::FindParts(std::span<const Damage::Area> areas, const CoverCopy::
   }
 }
 
-bool Presenter::FewPixels() const {
+bool Presenter::FewPixels(bool planned) const {
   long long reached = 0;
-  for (const DrawPlan::Part& part : parts_) reached += static_cast<long long>(part.reach.w) * part.reach.h;
+  for (const DrawPlan::Part& part : parts_) {
+    const SDL_Rect& rect = planned ? part.planned : part.reach;
+    reached += static_cast<long long>(rect.w) * rect.h;
+  }
   return reached <= static_cast<long long>(Screen::Width()) * Screen::Height() * kMostRedrawnShare;
 }
 
-bool Presenter::MayDrawParts(const DrawList& list, const CoverCopy::Use& cover) {
+Presenter::Whole Presenter::WhyWhole(const DrawList& list, const CoverCopy::Use& cover, bool little) {
+  if (!showing_->Holds(state_.Generation())) return Whole::NotHeld;
+  if (cover.keep) return Whole::KeepingCover;
+  if (!little) return Whole::ManyPixels;
   // Each part starts from the copy or from black without a cover, and one that mends splits the draw that crosses the
   // cover's end.
   std::size_t starts = 0;
   for (const DrawPlan::Part& part : parts_)
     starts += (part.copied || cover.first == CoverCopy::kNone ? 1 : 0) + (part.mends ? 1 : 0);
-  // The plan may grow the reaches, to take in pictures that the device would draw otherwise when cut.
-  if (plan_.Make(list, parts_) + starts > kMostAreaDraws) return false;
+  if (plan_.Make(list, parts_) + starts > kMostAreaDraws) return Whole::ManyDraws;
   std::size_t pictureChanges = 0;
   for (std::size_t place = 0; place < parts_.size(); ++place)
     pictureChanges += parts_[place].copied ? 0 : plan_.PictureChanges(place);
-  return pictureChanges <= kMostPictureChanges && FewPixels();
+  if (pictureChanges > kMostPictureChanges) return Whole::ManyPictures;
+  // The plan grows a part that cuts a picture that the device would draw otherwise when cut.
+  if (!FewPixels(true)) return Whole::GrownPastHalf;
+  return Whole::No;
 }
 
 // Much changed, or the kept picture cannot be drawn over: all is drawn anew.
-void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little) {
+void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool keepPicture) {
   draw_.Clear(list, fit);
   if (cover.keep) {
     draw_.Quads(list, cover.From(), cover.end);
@@ -120,28 +142,29 @@ void Presenter::DrawWhole(const DrawList& list, const ScreenFit& fit, const Cove
   } else {
     draw_.Quads(list, cover.From());
   }
-  showing_->DrewWhole(little, state_.Generation());
+  showing_->DrewWhole(keepPicture, state_.Generation());
 }
 
 void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover) {
   showing_->Resume();
+  bool read = true;  // Every mend of the copy read what it drew back.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   const auto draw = [&](std::size_t place) {
     const DrawPlan::Part& part = parts_[place];
-    SDL_RenderSetClipRect(renderer_, &part.reach);
+    SDL_RenderSetClipRect(renderer_, &part.planned);
     if (part.copied) {
-      cover_.Show(part.reach, fit);
+      cover_.Show(part.planned, fit);
     } else if (cover.first == CoverCopy::kNone) {
       // A point larger on each side than the clip, which cuts it: where an edge falls on a pixel's centre, as the
       // edges of a tile of a fractional number of pixels can, the clip takes that pixel in and the fill, which the
       // device may turn upside down, might leave it, to be drawn over again as it was.
-      const SDL_Rect black{part.reach.x - 1, part.reach.y - 1, part.reach.w + 2, part.reach.h + 2};
+      const SDL_Rect black{part.planned.x - 1, part.planned.y - 1, part.planned.w + 2, part.planned.h + 2};
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &black);
     }
     if (part.mends) {
       draw_.Planned(list, plan_, place, 0, cover.end);
-      cover_.Mend(part.area, fit);
+      read = read && cover_.Mend(part.area, fit);
       draw_.Planned(list, plan_, place, cover.end);
     } else {
       draw_.Planned(list, plan_, place);
@@ -155,8 +178,8 @@ void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const Cove
   for (std::size_t place = 0; place < parts_.size(); ++place) {
     if (parts_[place].mends) draw(place);
   }
-  if (cover.mend) cover_.Mended(cover);
-  for (const DrawPlan::Part& part : parts_) showing_->DrewPart(fit.PixelsOf(part.reach));
+  if (cover.mend) cover_.Mended(cover, read, state_.Generation());
+  for (const DrawPlan::Part& part : parts_) showing_->DrewPart(fit.PixelsOf(part.planned));
 }
 
 void Presenter::TintRedrawn(std::span<const Damage::Area> areas) {
@@ -181,11 +204,12 @@ void Presenter::Repeat(const DrawList& list) {
 
 void Presenter::Present() {
   const glm::ivec2 window = WindowSize();
-  if (showing_->Present(window) || !shown_) return;
+  if (showing_->Present(window)) return;
   // The device's buffers took the window's new size only with that frame, which it may therefore show where the old
   // size put it, rows cut off at one edge and none drawn at the other; and as nothing may change on the screen for a
   // long time, the frame is drawn and shown again at once, whole.
   Forget(Reason::Swapped);
+  if (!shown_) return;
   const ScreenFit fit(window, shown_->windowScale);
   draw_.Clear(*shown_, fit);
   draw_.Quads(*shown_);

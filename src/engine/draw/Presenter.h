@@ -35,9 +35,23 @@ class Presenter {
   // changed. The one way in which anything is forgotten.
   void Forget(Reason reason);
 
+  // Why a frame that changed was drawn whole, or that it was drawn in parts, in the order in which they are asked.
+  enum class Whole {
+    No,             // Its changed parts alone were drawn, over the kept picture.
+    Asked,          // By the setting screen.drawWhole.
+    NotHeld,        // No picture of this generation of the window is kept to draw over.
+    KeepingCover,   // The copy of the cover is due, which is taken from a frame drawn whole.
+    ManyPixels,     // Its parts reach more than half of the screen.
+    ManyDraws,      // Its parts need more draws than a device holds well until the frame is shown.
+    ManyPictures,   // Its parts that draw without a copy take another picture too often.
+    GrownPastHalf,  // Its parts reach more than half of the screen once grown to take in whole the pictures they cut.
+  };
+
   // How the last frame that changed was drawn, to see where a frame's work goes.
   struct Drawn {
     bool whole = false;           // All of it, rather than its changed areas.
+    Whole why = Whole::No;        // Why, or that it was not.
+    bool copiedOnto = false;      // Shown by copying parts of the back buffer onto the window, rather than swapped in.
     bool fromCopy = false;        // The areas started from the kept copy of the cover.
     bool mended = false;          // The areas mended that copy.
     std::size_t areas = 0;        // Changed.
@@ -47,12 +61,15 @@ class Presenter {
 
  private:
   glm::ivec2 WindowSize() const;
-  // The steps of a frame that changed: its parts, each with what it starts from; whether they may be drawn as parts;
+  // Shows the frames as the setting screen.swapWhole asks, in a window of that size.
+  void FollowShowing(glm::ivec2 window);
+  // The steps of a frame that changed: its parts, each with what it starts from; whether it is drawn whole, and why;
   // and the drawing.
   void FindParts(std::span<const Damage::Area> areas, const CoverCopy::Use& cover, float scale);
-  bool FewPixels() const;
-  bool MayDrawParts(const DrawList& list, const CoverCopy::Use& cover);
-  void DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool little);
+  // Whether the parts reach at most half of the screen, as they stand or as the plan grew them.
+  bool FewPixels(bool planned) const;
+  Whole WhyWhole(const DrawList& list, const CoverCopy::Use& cover, bool little);
+  void DrawWhole(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover, bool keepPicture);
   void DrawParts(const DrawList& list, const ScreenFit& fit, const CoverCopy::Use& cover);
   // With the setting screen.showRedrawn, tints the parts that the frame drew.
   void TintRedrawn(std::span<const Damage::Area> areas);
@@ -64,6 +81,7 @@ class Presenter {
   DeviceDraw draw_;
   CoverCopy cover_;
   std::unique_ptr<Showing> showing_;
+  bool swapsWhole_ = false;  // What showing_ was chosen for, by the setting screen.swapWhole.
   std::vector<DrawPlan::Part> parts_;
   const DrawList* shown_ = nullptr;  // The list of the last frame composed.
   Drawn drawn_;

@@ -32,8 +32,9 @@ void JoinClose(std::vector<SDL_Rect>& parts) {
 
 }  // namespace
 
-std::unique_ptr<Showing> Showing::For(SDL_Renderer* renderer) {
-  if (auto front = FrontCopy::Find(renderer)) return std::make_unique<PartsShowing>(renderer, std::move(front));
+std::unique_ptr<Showing> Showing::For(SDL_Renderer* renderer, bool swapWhole) {
+  if (auto front = swapWhole ? nullptr : FrontCopy::Find(renderer))
+    return std::make_unique<PartsShowing>(renderer, std::move(front));
   return std::make_unique<LayerShowing>(renderer);
 }
 
@@ -56,8 +57,7 @@ bool PartsShowing::Present(glm::ivec2 window) {
   // drawn, before its notice came; the device would then turn a part's rows over by the new height, and a part of the
   // old size would reach outside its picture, which the display refuses with an error that ends the program. Either
   // way the frame is swapped in whole, and the back buffer then holds nothing certain, so the next is drawn whole.
-  if (std::exchange(swapped_, window) != window || !front_->Holds(window.x, window.y)) {
-    kept_ = 0;
+  if (FirstSwapAt(window) || !front_->Holds(window.x, window.y)) {
     parts_.clear();
     SDL_RenderPresent(renderer_);
     return false;
@@ -78,7 +78,6 @@ LayerShowing::~LayerShowing() {
 }
 
 void LayerShowing::Resize(glm::ivec2 window) {
-  kept_ = 0;
   size_ = window;
   if (layer_) SDL_DestroyTexture(std::exchange(layer_, nullptr));
   layer_ = SDL_CreateTexture(renderer_, WindowPixels::kFormat, SDL_TEXTUREACCESS_STATIC, window.x, window.y);
@@ -109,9 +108,10 @@ bool LayerShowing::Repeat(std::uint64_t generation) {
   return true;
 }
 
-bool LayerShowing::Present(glm::ivec2) {
+bool LayerShowing::Present(glm::ivec2 window) {
+  const bool first = FirstSwapAt(window);
   SDL_RenderPresent(renderer_);
-  return true;
+  return !first;
 }
 
 bool LayerShowing::Keep(const SDL_Rect& pixels) { return WindowPixels(renderer_).CopyInto(layer_, pixels, readBack_); }

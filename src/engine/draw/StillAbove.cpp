@@ -7,13 +7,19 @@
 
 namespace engine {
 
-StillAbove::Part StillAbove::Look(const DrawList::Still& held, std::uint64_t veilKey, const Damage& damage) {
+StillAbove::Part StillAbove::Look(const DrawList::Still& held, bool heldBefore, std::uint64_t veilKey,
+                                  const Damage& damage) {
   const std::size_t veilEnd = held.end;
-  // What lay over the veil before tells nothing of what lies over it now. The count that the part took is kept, so
-  // that a part that ends elsewhere now is still seen to have moved.
-  if (held.anew) {
+  // What lay over the veil before tells nothing of what lies over it now when it is held anew. The count that the part
+  // took is kept, so that a part that ends elsewhere now is still seen to have moved; after a frame that held no veil,
+  // nothing at all is.
+  if (held.anew || !heldBefore) {
     steady_.clear();
     restless_ = kUnknown;
+  }
+  if (!heldBefore) {
+    above_.clear();
+    count_ = 0;
   }
   const auto quads = damage.Quads();
   // Counted from the veil, so that what changes below it moves nothing over it.
@@ -36,13 +42,6 @@ StillAbove::Part StillAbove::Look(const DrawList::Still& held, std::uint64_t vei
   const std::size_t end = veilEnd + count * 4;
   const std::uint64_t key = MixHash(veilKey, damage.KeyBefore(end));
   return {end, key == 0 ? 1 : key, moved};
-}
-
-void StillAbove::Forget() {
-  above_.clear();
-  steady_.clear();
-  restless_ = kUnknown;
-  count_ = 0;
 }
 
 }  // namespace engine

@@ -26,17 +26,16 @@ class StillAbove {
     bool moved;         // Its end lies elsewhere among the quads over the veil than in the frame looked at before.
   };
 
-  // For each frame that changed, with what the list holds still and the key of what the veil and all below it draw,
-  // after the damage of that frame was found.
-  Part Look(const DrawList::Still& held, std::uint64_t veilKey, const Damage& damage);
-  // No veil is held.
-  void Forget();
+  // For each frame that changed and holds a veil, with what the list holds still, whether the frame that changed
+  // before held one too (else all that was seen over a veil before tells nothing now), and the key of what the veil and
+  // all below it draw, after the damage of that frame was found.
+  Part Look(const DrawList::Still& held, bool heldBefore, std::uint64_t veilKey, const Damage& damage);
 
  private:
   static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
 
-  // The quads over the veil in the frame looked at before, and for how many frames each, by its place, has stayed the
-  // same, up to kRestingFrames.
+  // All of it history of the draw list's frames over a held veil, none of the window's. The quads over the veil in the
+  // frame looked at before, and for how many frames each, by its place, has stayed the same, up to kRestingFrames.
   std::vector<std::uint64_t> above_;
   std::vector<int> steady_;
   // The first place whose quad changed after it had come to rest; how many quads the part took.

@@ -14,6 +14,7 @@ WindowPixels::~WindowPixels() { SDL_RenderSetLogicalSize(renderer_, width_, heig
 bool WindowPixels::CopyInto(SDL_Texture* texture, const SDL_Rect& pixels, std::vector<std::uint32_t>& buffer) const {
   if (pixels.w <= 0 || pixels.h <= 0) return true;
   buffer.resize(static_cast<std::size_t>(pixels.w) * pixels.h);
+  copied_ += buffer.size();
   return Read(&pixels, kFormat, buffer.data(), pixels.w * 4) &&
          SDL_UpdateTexture(texture, &pixels, buffer.data(), pixels.w * 4) == 0;
 }

@@ -23,6 +23,7 @@ class WindowState {
     TargetsReset,  // The device lost what it had drawn.
     DeviceReset,   // The device lost its textures too.
     DrawWhole,     // Every frame is drawn whole, by the setting screen.drawWhole.
+    NewShowing,    // Frames are shown another way, by the setting screen.swapWhole.
   };
 
   // Follows the frame's window, fit and backdrop, and forgets when any of them changed; true when the size did.
