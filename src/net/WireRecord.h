@@ -130,6 +130,10 @@ inline constexpr std::size_t kMostBoardPartsBytes = 2 << 10;
 // The marks of the server's copy of the player record: a name for each event pack bought and each free spin taken,
 // some tens of them.
 inline constexpr std::size_t kMostBackupMarksBytes = 64 << 10;
+// A web address from outside: a store page, a picture or the folder of pictures, an ad's landing page, its file or its
+// postback. Those that the game is sent take under 100 bytes; browsers and web servers commonly refuse an address past
+// 2 KiB, and the feed's folder of pictures goes into the analytics events, which are kept on disk until they are sent.
+inline constexpr std::size_t kMostAddressBytes = 2 << 10;
 // A support notice's message, cut past this. The popup's message panel holds some three lines of 40 letters at its
 // type size and under 1,500 letters at the smallest that a text shrinks to; 1 KiB is 1,024 Latin letters or 341
 // Korean or Japanese ones.

@@ -4,6 +4,7 @@
 #include "ads/crosspromotion/CrossPromotionSdk.h"
 #include "ads/crosspromotion/protocol/WireData.h"
 #include "engine/system/Runtime.h"
+#include "net/WireRecord.h"
 
 namespace Fizzgrove {
 namespace {
@@ -174,12 +175,39 @@ TEST(CrossPromotionWire, RatiosAndWaitsAreHeldToWhatTheyCanMean) {
   EXPECT_EQ(ads->data.reward->SkippableTime, 5);
 }
 
+TEST(CrossPromotionWire, AnAdWithATextPastItsBoundRefusesTheWholeAnswer) {
+  using namespace Kestrel::CrossPromotion;
+  using Fizzgrove::kMostAddressBytes;
+  using Fizzgrove::kMostNameBytes;
+  const auto answer = [](const char* field, std::size_t bytes) {
+    return fmt::format(R"({{"data": {{"banner": {{"resource_url": "https://example.invalid/a.png"}},
+                                      "reward": {{"{}": "{}"}}}}}})",
+                       field, std::string(bytes, 'a'));
+  };
+  const std::pair<const char*, std::size_t> texts[] = {
+      {"destination_app_name", kMostNameBytes},   {"landing_type", kMostNameBytes},
+      {"landing_destination", kMostAddressBytes}, {"impression_postback", kMostAddressBytes},
+      {"resource_url", kMostAddressBytes},        {"placement_type", kMostNameBytes},
+      {"resource_type", kMostNameBytes},
+  };
+  for (const auto& [field, most] : texts) {
+    SCOPED_TRACE(field);
+    EXPECT_TRUE(Json::Parse<RequestResultData>(answer(field, most)));
+    std::string refusal;
+    EXPECT_FALSE(Json::Parse<RequestResultData>(answer(field, most + 1), &refusal)) << "nor is the banner taken";
+    EXPECT_EQ(refusal, fmt::format("cross-promotion ad: {} of {} bytes is longer than the {} that it may have", field,
+                                   most + 1, most));
+  }
+}
+
 TEST_F(CrossPromotionTest, WhateverTheServerDoesTheCallerIsAnswered) {
   struct Trouble {
     const char* path;
     const char* mode;
-    const char* ads;
+    std::string ads;
+    const char* told = nullptr;  // a line of the log that says why
   };
+  const std::string longAddress(Fizzgrove::kMostAddressBytes + 1, 'a');
   const Trouble troubles[] = {
       {"/v1/*", "500", "{}"},
       {"/v1/*", "garbage", "{}"},
@@ -190,10 +218,15 @@ TEST_F(CrossPromotionTest, WhateverTheServerDoesTheCallerIsAnswered) {
       {"/v1/*", "none", R"({"banner": null, "interstitial": null, "reward": null})"},
       {"/v1/*", "none", R"({"banner": {"resource_type": "flash"}, "reward": {"resource_url": "{origin}/gone.mp4"},
                             "interstitial": {"resource_url": "{origin}/promotions/landing"}})"},
+      {"/v1/*", "none",
+       R"({"banner": {"resource_url": ")" + longAddress + R"("}, "interstitial": {"landing_destination": ")" +
+           longAddress + R"("}, "reward": {"impression_postback": ")" + longAddress + R"("}})",
+       "[KCrossPromotion.RequestProtocol.OnSuccess] cross-promotion ad: landing_destination of 2049 bytes is longer "
+       "than the 2048 that it may have"},
   };
   game.options.settings["mediation.outcome"] = "NoFill";
-  for (const auto& [path, mode, ads] : troubles) {
-    SCOPED_TRACE(std::string(path) + " " + mode + " " + ads);
+  for (const auto& [path, mode, ads, told] : troubles) {
+    SCOPED_TRACE(std::string(path) + " " + mode + " " + ads.substr(0, 200));
     OfferAlways(ads);
     Server().Fail(path, mode);
     RunGame([&] {
@@ -207,6 +240,9 @@ TEST_F(CrossPromotionTest, WhateverTheServerDoesTheCallerIsAnswered) {
       game.Wait(30);
       if (std::string_view(mode) != "hang") {
         EXPECT_THAT(CachedFiles(), IsEmpty());
+      }
+      if (told) {
+        EXPECT_TRUE(Logged(told));
       }
     });
     Server().Fail(path, "none");

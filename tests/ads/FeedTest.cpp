@@ -5,6 +5,7 @@
 #include "ads/feed/LocalImageFiles.h"
 #include "ads/feed/QVCrossPromotion.h"
 #include "ads/feed/RW_main.h"
+#include "net/WireRecord.h"
 #include "support/LobbyVerbs.h"
 #include "support/ServiceRecords.h"
 
@@ -88,6 +89,48 @@ TEST_F(FeedTest, HostileNamesAndAddressesTouchNothing) {
   EXPECT_THAT(LocalImageFiles::Load().listPopup, AllOf(SizeIs(10), Contains("kite_feed_popup.png")));
 }
 
+TEST_F(FeedTest, AFeedWithATextPastItsBoundIsRefusedWholeAndANameNoFileCanHaveFetchesNothing) {
+  const auto with = [](const char* field, std::size_t bytes) {
+    const std::string text = std::string(bytes, 'k');
+    return std::string_view(field) == "xpm_url"
+               ? fmt::format(R"({{"feed": {{"xpm_url": "{}"}}}})", text)
+               : fmt::format(R"({{"feed": {{"xpm_image_info": {{"{}": "{}"}}}}}})", field, text);
+  };
+  struct Refused {
+    const char* field;
+    std::size_t bytes;
+    std::size_t most;
+  };
+  for (const auto& [field, bytes, most] :
+       {Refused{"xpm_url", 5 << 20, kMostAddressBytes}, Refused{"url", kMostAddressBytes + 1, kMostAddressBytes},
+        Refused{"icon_name", kMostNameBytes + 1, kMostNameBytes},
+        Refused{"banner_name", kMostNameBytes + 1, kMostNameBytes}}) {
+    SCOPED_TRACE(field);
+    Offer(with(field, bytes));
+    RunGame([&] {
+      StartStage();
+      EXPECT_FALSE(Fetch().IsEnable);
+      EXPECT_THAT(LinesWith("studio feed"),
+                  ElementsAre(fmt::format("studio feed: {} of {} bytes is longer than the {} that it may have; the "
+                                          "whole text is refused",
+                                          field, bytes, most)));
+    });
+  }
+  EXPECT_THAT(Server().Requests(".png"), IsEmpty());
+
+  // At its bound a picture's name is read, but it is longer than any file's in the cache may be.
+  Offer(with("icon_name", kMostNameBytes));
+  RunGame([&] {
+    StartStage();
+    QVCrossPromotion& feed = Fetch();
+    EXPECT_TRUE(feed.IsEnable);
+    EXPECT_FALSE(feed.GetTexture(QVXPMSource::Icon));
+    EXPECT_TRUE(feed.GetTexture(QVXPMSource::Banner));
+  });
+  EXPECT_THAT(Server().Requests("kkk"), IsEmpty());
+  EXPECT_THAT(LocalImageFiles::Load().listIcon, IsEmpty());
+}
+
 TEST_F(FeedTest, AnEleventhPictureDeletesTheOldest) {
   StartStage();
   LocalImageFiles files;
@@ -114,17 +157,60 @@ TEST_F(FeedTest, TheBannerListFetchesItsFirstAppsPictures) {
   EXPECT_FALSE(list.isCrossPromotionSuceess);
 }
 
+TEST_F(FeedTest, ABannerListPastItsAppsOrWithATextPastItsBoundIsRefusedWhole) {
+  const auto apps = [](std::size_t count, const std::string& name) {
+    std::string list = R"({"banner_list": [)";
+    for (std::size_t app = 0; app < count; ++app) {
+      list +=
+          fmt::format(R"({}{{"destination_app": "{}", "image_url": "{{origin}}/promotions/files/kite_feed_popup.png",
+                                 "icon_url": "{{origin}}/promotions/files/kite_feed_icon.png"}})",
+                      app ? "," : "", name);
+    }
+    return list + "]}";
+  };
+  struct Case {
+    std::string list;
+    const char* warning;  // none: the list is taken
+  };
+  const Case cases[] = {
+      {apps(101, "KITE"), "banner list: 101 rows are more than the 100 that it may have"},
+      {apps(1, std::string(kMostNameBytes + 1, 'K')),
+       "banner list: destination_app of 257 bytes is longer than the 256"},
+      {apps(100, std::string(kMostNameBytes, 'K')), nullptr},
+  };
+  StartStage();
+  RW_main& list = RW_main::instance();
+  for (const auto& [changes, warning] : cases) {
+    SCOPED_TRACE(warning ? warning : "taken");
+    const std::size_t requestsBefore = Server().Requests(".png").size();
+    list.isCrossPromotionSuceess = false;
+    Offer(changes);
+    list.callAppInfo("fizzgrove", "banner", "aos");
+    game.Wait(1);
+    EXPECT_EQ(list.isCrossPromotionSuceess, !warning);
+    EXPECT_EQ(Server().Requests(".png").size(), requestsBefore + (warning ? 0 : 2));
+    if (warning) {
+      EXPECT_THAT(LinesWith(warning), SizeIs(1));
+    }
+  }
+  EXPECT_EQ(list.TargetProjectCode, std::string(kMostNameBytes, 'K'));
+}
+
 using ConsentTest = FeedTest;
 
 TEST_F(ConsentTest, OnlyAnAnswerOfOneSwitchesThePromptOn) {
   StartStage();
-  for (const char* changes : {"{}", R"({"consent_switch": {"return_data": {"ATT_ENABLE": 2}}})",
-                              R"({"consent_switch": {"return_data": null}})", "makes the server fail"}) {
+  const std::string longCode =
+      R"({"consent_switch": {"return_code": ")" + std::string(kMostNameBytes + 1, '0') + "\"}}";
+  for (const std::string& changes :
+       {std::string("{}"), std::string(R"({"consent_switch": {"return_data": {"ATT_ENABLE": 2}}})"),
+        std::string(R"({"consent_switch": {"return_data": null}})"), longCode, std::string("makes the server fail")}) {
     Offer(changes);
     AppTrackingTransparencyServerRequest::Send("7", "1.0.0", NoteAnswer());
     game.Wait(0.2f);
   }
-  EXPECT_THAT(answers, ElementsAre(true, false, false, false));
+  EXPECT_THAT(answers, ElementsAre(true, false, false, false, false));
+  EXPECT_TRUE(Logged("tracking switch: return_code of 257 bytes is longer than the 256 that it may have"));
   EXPECT_EQ(Server().Requests("CommonConfig.php")[0].fields["packet_param"],
             R"({"game_index":"7","game_version":"1.0.0"})");
 }
@@ -145,6 +231,14 @@ TEST_F(ConsentTest, ThePromptLetsTheGameGoOnUnlessTheServerHoldsIt) {
   ManagerIDFA::ShowIDFA(NoteAnswer());
   manager->SendCallBack(false);
   EXPECT_THAT(answers, ElementsAre(true, true, false));
+
+  Offer(R"({"consent_status": {"status": 1, "app_name": ")" + std::string(kMostNameBytes + 1, 'F') + R"("}})");
+  manager->StartRoutine(manager->ReqCheckGameServer());
+  game.Wait(0.2f);
+  EXPECT_FALSE(manager->resIdfa) << "an answer past its bound reads as none";
+  ManagerIDFA::ShowIDFA(NoteAnswer());
+  EXPECT_THAT(answers, ElementsAre(true, true, false, true));
+  EXPECT_TRUE(Logged("tracking status: app_name of 257 bytes is longer than the 256 that it may have"));
 
   manager->langType = Language::German;
   EXPECT_EQ(manager->GetIdfaLocalText("txtGoSetting"), "Einstellungen");

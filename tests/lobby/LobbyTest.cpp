@@ -15,6 +15,7 @@
 #include "lobby/map/UIEpisodeItemList.h"
 #include "lobby/popups/PopupRewardItems.h"
 #include "net/ServerDataTable.h"
+#include "net/WireRecord.h"
 #include "support/GameTest.h"
 #include "support/LobbyVerbs.h"
 #include "ui/PopupManager.h"
@@ -502,6 +503,23 @@ TEST_F(LobbyTest, AgeGateWaitsForTheSecondRunAndAsksOnce) {
   RunGame([&] {
     passesUnasked();
     EXPECT_EQ(Prefs::Plain().GetInt("VGFP_Ages"), 14);
+  });
+}
+
+TEST_F(LobbyTest, AgeGateStillAsksWhenTheTextsThatItDoesNotShowAreLong) {
+  std::string korean;
+  while (korean.size() <= kMostProseBytes) korean += "나이";
+  Files::Write(Server().DataDir() / "age_gate.json", R"({"popup_on_android": 1, "string_en": ")" +
+                                                         std::string(5 << 20, 'e') + R"(", "string_kr": ")" + korean +
+                                                         R"("})");
+  RunGame([&] {
+    game.Until("How old are you?");
+    EXPECT_THAT(LinesWith("age gate status"),
+                testing::ElementsAre("age gate status: string_en of 5242880 bytes is longer than the 4096 that it may "
+                                     "have; it is cut there",
+                                     fmt::format("age gate status: string_kr of {} bytes is longer than the 4096 that "
+                                                 "it may have; it is cut there",
+                                                 korean.size())));
   });
 }
 

@@ -51,14 +51,6 @@ class TableSyncTest : public GameTest {
     });
   }
 
-  // The lines of the log that hold the text.
-  std::vector<std::string> LinesWith(std::string_view part) const {
-    std::vector<std::string> lines;
-    std::ranges::copy_if(LogLines(), std::back_inserter(lines),
-                         [part](const std::string& line) { return line.find(part) != std::string::npos; });
-    return lines;
-  }
-
   std::vector<std::string> TableRequests() {
     std::vector<std::string> lists;
     for (const auto& request : Server().Requests("game_data")) {

@@ -60,9 +60,13 @@ void GameTest::RunInChild(const std::function<void()>& play, bool quit) {
   EXPECT_EQ(status, 0) << "The run of the game failed";
 }
 
-bool GameTest::Logged(std::string_view part) const {
-  return std::ranges::any_of(logLines_,
-                             [part](const std::string& line) { return line.find(part) != std::string::npos; });
+bool GameTest::Logged(std::string_view part) const { return !LinesWith(part).empty(); }
+
+std::vector<std::string> GameTest::LinesWith(std::string_view part) const {
+  std::vector<std::string> lines;
+  std::ranges::copy_if(logLines_, std::back_inserter(lines),
+                       [part](const std::string& line) { return line.find(part) != std::string::npos; });
+  return lines;
 }
 
 void EngineTest::SetUp() {

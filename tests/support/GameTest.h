@@ -33,6 +33,8 @@ class GameTest : public testing::Test {
   // The lines logged so far in this run.
   const std::vector<std::string>& LogLines() const { return logLines_; }
   bool Logged(std::string_view part) const;
+  // The lines logged so far that hold the text.
+  std::vector<std::string> LinesWith(std::string_view part) const;
 
   TempFolder dataDir;
   Driver game;

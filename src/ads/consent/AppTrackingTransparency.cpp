@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/services/WebRequestUtil.h"
+#include "net/WireRecord.h"
 #include "platform/tracking/Tracking.h"
 
 namespace Fizzgrove {
@@ -11,17 +12,18 @@ namespace {
 
 using platform::ConsentStatus;
 
+// An answer whose code is past its bound does not read, as one that is no JSON: the prompt is not switched on.
 struct NetworkResult {
   struct NetworkResultData {
     int ATT_ENABLE = 0;
 
-    void Describe(JsonFields& field) { field("ATT_ENABLE", ATT_ENABLE); }
+    WIRE_CHECKED("tracking switch", WIRE_NUMBER(ATT_ENABLE, kAsSent))
   };
 
   std::string return_code;
   NetworkResultData return_data;
 
-  void Describe(JsonFields& field) { field("return_code", return_code)("return_data", return_data); }
+  WIRE_CHECKED("tracking switch", WIRE_TEXT(return_code, kMostNameBytes), WIRE_FIELD(return_data))
 };
 
 bool IsSwitchedOn(const HttpResponse& response) {

@@ -6,6 +6,7 @@
 
 #include "frame/Prelude.h"
 #include "frame/texts/Language.h"
+#include "net/WireRecord.h"
 
 namespace Fizzgrove {
 
@@ -14,12 +15,14 @@ namespace Fizzgrove {
 // langType.
 class ManagerIDFA : public Behaviour {
  public:
+  // An answer whose app name is past its bound does not read, as one that is no JSON: there is no status.
   struct ResIDFA {
     int id = 0;
     std::string app_name;
     int status = 0;  // Not 0: the prompt must be answered first.
 
-    void Describe(JsonFields& field) { field("id", id)("app_name", app_name)("status", status); }
+    WIRE_CHECKED("tracking status", WIRE_NUMBER(id, kAsSent), WIRE_TEXT(app_name, kMostNameBytes),
+                 WIRE_NUMBER(status, kAsSent))
   };
 
   // Answers whether the game may go on.

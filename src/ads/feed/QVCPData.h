@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/Prelude.h"
+#include "net/WireRecord.h"
 
 namespace Fizzgrove {
 
@@ -12,7 +13,7 @@ enum class QVXPMSource { Icon, Banner, Popup };
 struct QVCPData_DataVersion {
   int table_version = 0;
 
-  void Describe(JsonFields& field) { field("table_version", table_version); }
+  WIRE_CHECKED("studio feed", WIRE_NUMBER(table_version, kAsSent))
 };
 
 struct QVCPData_ImageInfo {
@@ -26,22 +27,22 @@ struct QVCPData_ImageInfo {
     if (source == QVXPMSource::Icon) return icon_name;
     return source == QVXPMSource::Banner ? banner_name : front_popup_name;
   }
-  void Describe(JsonFields& field) {
-    field("app_id", app_id)("url", url)("icon_name", icon_name);
-    field("front_popup_name", front_popup_name)("banner_name", banner_name);
-  }
+  // A picture's name is the name of its file in the cache, which LocalImageFiles::PathOf holds to a plain one of at
+  // most 200 bytes; no file system takes a name of more than 255.
+  WIRE_CHECKED("studio feed", WIRE_NUMBER(app_id, kAsSent), WIRE_TEXT(url, kMostAddressBytes),
+               WIRE_TEXT(icon_name, kMostNameBytes), WIRE_TEXT(front_popup_name, kMostNameBytes),
+               WIRE_TEXT(banner_name, kMostNameBytes))
 };
 
-// The feed's answer.
+// The feed's answer. One with a text past its bound does not read, as one that is no JSON: promotion stays off.
 struct QVCPData {
   int show_on = 0;
   QVCPData_DataVersion data_version;
   std::string xpm_url;  // The promoted game's store link.
   QVCPData_ImageInfo xpm_image_info;
 
-  void Describe(JsonFields& field) {
-    field("show_on", show_on)("data_version", data_version)("xpm_url", xpm_url)("xpm_image_info", xpm_image_info);
-  }
+  WIRE_CHECKED("studio feed", WIRE_NUMBER(show_on, kAsSent), WIRE_FIELD(data_version),
+               WIRE_TEXT(xpm_url, kMostAddressBytes), WIRE_FIELD(xpm_image_info))
 };
 
 }  // namespace Fizzgrove

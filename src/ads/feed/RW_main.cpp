@@ -1,14 +1,17 @@
 #include "ads/feed/RW_main.h"
 
+#include "net/WireRecord.h"
+
 namespace Fizzgrove {
 namespace {
 
+// The game takes the first app of the list; a hundred is more than the studio has games. A list with more, or with a
+// text past its bound, does not read, as one that is no JSON.
 struct PromotedApp {
   std::string destination_app, store_url, icon_url, image_url;
 
-  void Describe(JsonFields& field) {
-    field("destination_app", destination_app)("store_url", store_url)("icon_url", icon_url)("image_url", image_url);
-  }
+  WIRE_ROW("banner list", 100, WIRE_TEXT(destination_app, kMostNameBytes), WIRE_TEXT(store_url, kMostAddressBytes),
+           WIRE_TEXT(icon_url, kMostAddressBytes), WIRE_TEXT(image_url, kMostAddressBytes))
 };
 
 }  // namespace
@@ -42,7 +45,7 @@ void RW_main::CallforCrosspromotion(const HttpFields& fields) {
 }
 
 void RW_main::OnList(const HttpResponse& response) {
-  const auto apps = response.Ok() ? Json::Parse<std::vector<PromotedApp>>(response.body) : std::nullopt;
+  const auto apps = response.Ok() ? Json::ParseBounded<std::vector<PromotedApp>>(response.body) : std::nullopt;
   if (!apps) return Fail("error");
   if (apps->empty()) return Fail("Fail get cross promotion data. Please check your Project Code or Device Text");
   const PromotedApp& app = apps->front();

@@ -4,6 +4,7 @@
 #include "data/PlayerDataManager.h"
 #include "frame/texts/LocalizingStringManager.h"
 #include "frame/texts/TextTable.h"
+#include "net/WireRecord.h"
 
 namespace Morvane::QV {
 
@@ -25,10 +26,10 @@ struct POPUP_SHOWN_STATUS {
   int popup_on_ios = 0;
   std::string string_en, string_kr;
 
-  void Describe(JsonFields& field) {
-    field("popup_on_android", popup_on_android)("popup_on_ios", popup_on_ios);
-    field("string_en", string_en)("string_kr", string_kr);
-  }
+  // The two texts are not shown (the question's own come from the game's text table), so they are cut rather than
+  // refused: a long one does not keep the question from being asked.
+  WIRE_CHECKED("age gate status", WIRE_NUMBER(popup_on_android, kAsSent), WIRE_NUMBER(popup_on_ios, kAsSent),
+               WIRE_CUT_TEXT(string_en, kMostProseBytes), WIRE_CUT_TEXT(string_kr, kMostProseBytes))
 };
 
 // The game's fonts have no Arabic or Thai letters, and a question in English is better than a row of boxes.

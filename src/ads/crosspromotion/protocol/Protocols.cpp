@@ -36,8 +36,9 @@ std::optional<T> INetworkProtocol::Read(const std::string& body) {
     _failure({AdErrorType::NetworkResultEmpty, "The result is empty."});
     return std::nullopt;
   }
-  const std::optional<T> result = Strings::Trim(body) == "null" ? T() : Json::Parse<T>(body);
-  if (!result) FailToParse(body, "The text is not JSON of the expected shape.");
+  std::string refusal;
+  const std::optional<T> result = Strings::Trim(body) == "null" ? T() : Json::Parse<T>(body, &refusal);
+  if (!result) FailToParse(body, refusal.empty() ? "The text is not JSON of the expected shape." : refusal);
   return result;
 }
 

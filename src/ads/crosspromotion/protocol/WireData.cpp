@@ -4,9 +4,15 @@
 
 #include "ads/crosspromotion/CrossPromotionConfig.h"
 #include "frame/GlobalSetting.h"
+#include "net/WireRecord.h"
 
 namespace Kestrel::CrossPromotion {
 namespace {
+
+using Fizzgrove::kMostAddressBytes;
+using Fizzgrove::kMostNameBytes;
+
+constexpr std::string_view kAdSource = "cross-promotion ad";
 
 // At most four decimals, halves to even, and no trailing zeros.
 std::string ShortNumber(float number) {
@@ -74,9 +80,28 @@ void RequestResultData::AdData::Describe(JsonFields& field) {
   field("landing_destination", LadingDestination)("impression_postback", ImpressionPostbackUrl);
   field("placement_type", placement)("skippable_after", SkippableTime)("start_as_muted", muted);
   field("resource_type", resourceType)("resource_url", ResourceUrl);
+  if (field.IsReading()) {
+    // The two words only pick a type.
+    Fizzgrove::CheckedFields list{kAdSource};
+    list.Text("placement_type", placement, kMostNameBytes);
+    list.Text("resource_type", resourceType, kMostNameBytes);
+  }
   PlacementType = AdTypeUtils::ToAdType(placement);
   ResourceType = AdResourceTypeUtils::ToAdResourceType(resourceType);
   StartAsMute = muted == 1;
+}
+
+void RequestResultData::AdData::CheckBounds() {
+  Fizzgrove::CheckedFields list{kAdSource};
+  // The promoted game's name and the kind of its landing, for the log and the views.
+  list.Text("destination_app_name", DestinationName, kMostNameBytes);
+  list.Text("landing_type", LandingType, kMostNameBytes);
+  list.Text("landing_destination", LadingDestination, kMostAddressBytes);
+  list.Text("impression_postback", ImpressionPostbackUrl, kMostAddressBytes);
+  // Its last part names the cached file, which CrossPromotionResources::FileOf holds to a plain name in the folder.
+  list.Text("resource_url", ResourceUrl, kMostAddressBytes);
+  // The wait before a skip, or between two banners, is a day at most.
+  list.Number("skippable_after", SkippableTime, {0, 86'400});
 }
 
 }  // namespace Kestrel::CrossPromotion

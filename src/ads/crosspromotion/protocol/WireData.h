@@ -46,8 +46,9 @@ struct RequestResultData {
   struct AdData : AdInfo {
     bool IsEmpty() const { return ResourceUrl.empty() && LadingDestination.empty(); }
     void Describe(JsonFields& field);
-    // The wait before a skip, or between two banners, is a day at most.
-    void CheckBounds() { SkippableTime = Bounded("cross-promotion ad", "skippable_after", SkippableTime, {0, 86'400}); }
+    // Holds the wait and refuses an entry whose texts are past their bounds, and with it the whole answer, as one that
+    // is no JSON.
+    void CheckBounds();
   };
   struct Slots {
     void Describe(JsonFields& field) { field("banner", banner)("interstitial", interstitial)("reward", reward); }
