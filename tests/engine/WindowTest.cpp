@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include "engine/draw/Glyphs.h"
 #include "engine/draw/Presenter.h"
 #include "engine/draw/ScreenFit.h"
+#include "engine/draw/Texture.h"
 #include "engine/draw/WindowPixels.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
@@ -18,7 +20,7 @@ class WindowTest : public EngineTest {
  protected:
   void SetUp() override {
     // A window that needs no display, drawn by the processor.
-    UseOffscreenWindow("software");
+    UseOffscreenWindow(Renderer());
     EngineTest::SetUp();
     Layouts::Define(R"(<canvas name='MarginCanvas'>
       <image name='Backdrop' sprite='play/backdrop_1' backdrop='true' stretch='0'/>
@@ -38,6 +40,8 @@ class WindowTest : public EngineTest {
   static int CountBlack(const std::vector<Pixel>& pixels) {
     return static_cast<int>(std::ranges::count_if(pixels, [](const Pixel& p) { return p[0] + p[1] + p[2] < 30; }));
   }
+
+  virtual const char* Renderer() const { return "software"; }
 
   static int Differing(const Bitmap& first, const Bitmap& second) {
     int differing = 0;
@@ -270,6 +274,83 @@ TEST_F(WindowTest, FramesDrawnWholeByTheSettingReadNothingBack) {
   EXPECT_TRUE(game.Presenting().LastDrawn().fromCopy && !game.Presenting().LastDrawn().whole);
   EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
 }
+
+// A device that resets loses every texture: the backdrop's own, the page of small pictures and the page of letters,
+// as the device here is made to by clearing them. A frame drawn whole then shows the loss; once the reset is told,
+// each is uploaded again, and the next frame is the one drawn before, pixel for pixel, as are those drawn in parts
+// after it. Through OpenGL too, where a page holds only as many pixels as its pictures reach.
+class DeviceResetTest : public WindowTest, public testing::WithParamInterface<const char*> {
+ protected:
+  const char* Renderer() const override { return GetParam(); }
+};
+
+TEST_P(DeviceResetTest, AFrameAfterTheDeviceResetShowsThePictureDrawnBeforeIt) {
+  Layouts::Define(R"(<canvas name='ResetCanvas' depth='1'>
+      <text name='Moves' text='Moves 17' fontSize='44' size='300 60' at='0 100'/>
+      <image name='Fizz' sprite='ui/fizz' size='83' at='0 -100'/></canvas>)");
+  const auto pictures = Instantiate("ResetCanvas");
+  const Ref<SceneObject> mark = canvas_->Require("Mark");
+  game.Step(3);
+  const Bitmap before = game.Picture();
+  const auto push = [](SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  };
+  const Texture* const lost[] = {Sprite::Find("play/backdrop_1")->Region().texture,
+                                 Sprite::Find("ui/fizz")->Region().texture,
+                                 Glyphs::PictureOf(Font::Default, 'M', 44, 0).region.texture};
+  for (const Texture* texture : lost) {
+    ASSERT_NE(texture, nullptr);
+    glm::ivec2 size{0};
+    ASSERT_EQ(SDL_QueryTexture(texture->Native(), nullptr, nullptr, &size.x, &size.y), 0) << SDL_GetError();
+    const std::vector<Pixel> clear(static_cast<std::size_t>(size.x) * size.y);
+    ASSERT_EQ(SDL_UpdateTexture(texture->Native(), nullptr, clear.data(), size.x * 4), 0) << SDL_GetError();
+  }
+  push(SDL_RENDER_TARGETS_RESET);
+  game.Step();
+  ASSERT_TRUE(game.Presenting().LastDrawn().whole);
+  ASSERT_GT(Differing(game.Picture(), before), 0) << "the cleared textures show";
+  push(SDL_RENDER_DEVICE_RESET);
+  game.Step();
+  EXPECT_TRUE(game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(Differing(game.Picture(), before), 0);
+  for (int frame = 0; frame < 45; ++frame) {
+    mark->SetPosition(mark->Position() + Vec2(frame % 2 == 0 ? 3.0f : -3.0f, 0));
+    game.Step();
+  }
+  EXPECT_FALSE(game.Presenting().LastDrawn().whole);
+  EXPECT_TRUE(ShowsAsDrawnWhole(pictures->Require("Fizz")));
+}
+
+// Under a veil the quads below are kept from frame to frame, with their places on the pages of pictures. After the
+// reset those pages are made anew and the pictures packed again in the order they are next drawn: the one that stays
+// was packed after two that went, so it now lies elsewhere, on a new page in the old one's place. Without the backdrop,
+// whose own texture would be made elsewhere and so have the kept quads taken anew anyway, that page is all they draw.
+TEST_P(DeviceResetTest, TheQuadsKeptBelowAVeilAreTakenAnew) {
+  canvas_->Require("Backdrop")->SetActive(false);
+  Layouts::Define(R"(<canvas name='VeilCanvas' depth='1'>
+      <image name='First' sprite='ui/close' size='83' at='-200 -100'/>
+      <image name='Second' sprite='ui/tick' size='83' at='-100 -100'/>
+      <image name='Fizz' sprite='ui/fizz' size='83' at='0 -100'/>
+      <image name='Veil' color='#22104dc0' stretch='0' stillBelow='true'/>
+      <image name='Window' color='#fff4d8' size='300 200' at='0 300'/></canvas>)");
+  const auto pictures = Instantiate("VeilCanvas");
+  game.Step(3);
+  for (const char* gone : {"First", "Second"}) pictures->Require(gone)->SetActive(false);
+  game.Step(5);
+  const Bitmap before = game.Picture();
+  SDL_Event event{};
+  event.type = SDL_RENDER_DEVICE_RESET;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  game.Step();
+  EXPECT_TRUE(game.Presenting().LastDrawn().whole);
+  EXPECT_EQ(Differing(game.Picture(), before), 0) << "the frame after the reset";
+  game.Step(3);
+  EXPECT_EQ(Differing(game.Picture(), before), 0) << "three frames on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, DeviceResetTest, testing::Values("software", "opengl"));
 
 // Marks moving apart from each other, each three pictures with a text over each, under a faint sheet over all the
 // screen: each changed area takes another texture seven times. Without a kept copy to start from, each area draws all

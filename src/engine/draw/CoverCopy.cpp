@@ -77,6 +77,10 @@ CoverCopy::~CoverCopy() {
   if (copy_) SDL_DestroyTexture(copy_);
 }
 
+void CoverCopy::DeviceLost() {
+  if (copy_) SDL_DestroyTexture(std::exchange(copy_, nullptr));
+}
+
 CoverCopy::Use CoverCopy::Plain(const DrawList& list) {
   Use use;
   use.first = FindCover(list);

@@ -59,6 +59,8 @@ class CoverCopy {
   // Puts the copy on the window inside the clip that is set, over that part of the screen, in points from the top
   // left.
   void Show(const SDL_Rect& area, const ScreenFit& fit);
+  // The device lost its textures: the copy is made anew when next kept.
+  void DeviceLost();
 
  private:
   // What the copy shows: the key of a cover, as drawn in that generation of the window.

@@ -36,6 +36,7 @@ void DrawList::Fill() {
   shown_.clear();
   ends_.clear();
   veil_.reset();
+  ++frames_;
   movingBelow_ = false;
   backdrop = nullptr;
   for (const SceneWalk::Item& item : SceneWalk::Renderers()) {
@@ -66,10 +67,7 @@ void DrawList::HoldBelow() {
 
 void DrawList::PutBackHeld() {
   still_.reset();
-  if (!veil_ || movingBelow_) {
-    held_.valid = false;
-    return;
-  }
+  if (!veil_ || movingBelow_) return;
   const auto shownBelow = std::span(shown_).first(veil_->shown);
   const auto batchesBelow = std::span(batches_).first(veil_->batches);
   const auto veil = std::span(points_).subspan(veil_->points, veil_->end - veil_->points);
@@ -79,14 +77,17 @@ void DrawList::PutBackHeld() {
   };
   const auto sameRenderer = [](const Shown& shown, const Shown& kept) { return shown.renderer == kept.renderer; };
   bool taken = true;
-  if (!held_.valid || held_.windowScale != windowScale || !std::ranges::equal(shownBelow, held_.shown, sameRenderer) ||
+  // A texture that went may have left its place to another, which draws the kept coordinates from other pictures.
+  const bool good = held_.goodFor == frames_ && held_.textures == Texture::Generation();
+  held_.goodFor = frames_ + 1;
+  if (!good || held_.windowScale != windowScale || !std::ranges::equal(shownBelow, held_.shown, sameRenderer) ||
       !std::ranges::all_of(held_.batches, inUse)) {
     held_.points.assign(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(veil_->points));
     held_.batches.assign(batchesBelow.begin(), batchesBelow.end());
     held_.shown.assign(shownBelow.begin(), shownBelow.end());
     held_.ends.assign(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(veil_->shown));
     held_.windowScale = windowScale;
-    held_.valid = true;
+    held_.textures = Texture::Generation();
     held_.veil.assign(veil.begin(), veil.end());
     still_ = Still{veil_->end, ++heldGeneration_, true};
     return;

@@ -88,7 +88,8 @@ class DrawList {
     std::vector<std::size_t> ends;  // Of each shown renderer's points.
     std::vector<Point> veil;        // The veil's own points, which come fresh each frame.
     float windowScale = 0;
-    bool valid = false;
+    std::uint64_t textures = 0;  // Texture::Generation() when they were taken.
+    std::uint64_t goodFor = 0;   // The one frame that may put them back: the next after the last that held them.
   };
 
   std::vector<Point> points_;
@@ -99,6 +100,7 @@ class DrawList {
   Held held_, taking_;
   std::optional<Still> still_;
   std::uint64_t heldGeneration_ = 0;
+  std::uint64_t frames_ = 0;  // Filled so far.
   Affine view_, local_;
   Color tint_;
   Rect clip_;

@@ -43,7 +43,13 @@ glm::ivec2 Presenter::WindowSize() const {
   return size;
 }
 
-void Presenter::Forget(Reason reason) { state_.Forget(reason); }
+void Presenter::Forget(Reason reason) {
+  state_.Forget(reason);
+  if (reason != Reason::DeviceReset) return;
+  // Its textures, the copy's and the kept picture's, were lost with the others'.
+  cover_.DeviceLost();
+  showing_->Resize(WindowSize());
+}
 
 void Presenter::FollowShowing(glm::ivec2 window) {
   if (Settings::Flag("screen.swapWhole") == swapsWhole_) return;

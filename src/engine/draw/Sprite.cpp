@@ -120,7 +120,7 @@ void Sprite::Install(int level, std::optional<Bitmap> bitmap, float scale) const
   for (int step = 0; step < level && !large; ++step) bitmap = bitmap->Halved();
   bitmap->BleedColors();
   if (large) {
-    ownTexture_ = std::make_unique<Texture>(*bitmap);
+    ownTexture_ = std::make_unique<Texture>(*bitmap, Texture::Kept::InFile);
     levels_.fill({ownTexture_.get(), {0, 0, 1, 1}});
   } else {
     levels_[level] = Texture::Pack(*bitmap, Texture::Pages::Pictures);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,11 +26,13 @@ constexpr int kCellsPerWord = 64;
 
 SDL_Renderer* graphicsDevice = nullptr;
 std::uint64_t lastTextureVersion = 0;
+std::uint64_t texturesGone = 0;
 
 constexpr unsigned kTexture2d = 0x0DE1, kTextureBinding2d = 0x8069, kRgba = 0x1908, kUnsignedByte = 0x1401,
                    kPackRowLength = 0x0D02;
 
-// Reads a texture's pixels back from an OpenGL device: the only way to carry them over when a page grows.
+// Reads a texture's pixels back from an OpenGL device: the way to carry them over when a page that does not keep them
+// in memory grows.
 struct ReadBack {
   void (*getIntegers)(unsigned name, int* values) = nullptr;
   void (*setStore)(unsigned name, int value) = nullptr;
@@ -86,7 +89,7 @@ struct Atlas {
     }
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     if (nextY + height > kPageSide) {
-      pages.emplace_back(kPageSide, kPageSide, Texture::Growing{});
+      pages.emplace_back(kPageSide, kPageSide, Texture::Growing{}, kept);
       nextY = 0;
     }
     return shelves.emplace_back(Shelf{&pages.back(), std::exchange(nextY, nextY + height), height, 0});
@@ -98,36 +101,57 @@ struct Atlas {
     nextY = kPageSide;
   }
 
+  Texture::Kept kept = Texture::Kept::InMemory;
   std::deque<Texture> pages;
   std::vector<Shelf> shelves;
   int nextY = kPageSide;
 };
 
+// Every texture there is, so that a device that lost them all gets each again.
+std::unordered_set<Texture*>& Living() { return Forever<std::unordered_set<Texture*>>(); }
+
+// Letters are drawn once, into pages that last; pictures can be read again from their files.
 Atlas& AtlasOf(Texture::Pages pages) {
   if (!graphicsDevice) pages = Texture::Pages::Letters;
-  return Forever<std::array<Atlas, 2>>().at(static_cast<std::size_t>(pages));
+  Atlas& atlas = Forever<std::array<Atlas, 2>>().at(static_cast<std::size_t>(pages));
+  atlas.kept = pages == Texture::Pages::Letters ? Texture::Kept::InMemory : Texture::Kept::InFile;
+  return atlas;
 }
 
 }  // namespace
 
 void Texture::SetDevice(SDL_Renderer* device) { graphicsDevice = device; }
 
-Texture::Texture(int width, int height)
+Texture::Texture(int width, int height, Kept kept)
     : size_(width, height),
       held_(size_),
       version_(++lastTextureVersion),
       cellWords_((width + kCellSide * kCellsPerWord - 1) / (kCellSide * kCellsPerWord)) {
   // What the device holds before the first upload is not known.
   shown_.assign(static_cast<std::size_t>(cellWords_) * ((height + kCellSide - 1) / kCellSide), ~std::uint64_t{0});
-  if (!graphicsDevice) {
-    pixels_ = Bitmap(width, height);
-    return;
-  }
-  native_ = SDL_CreateTexture(graphicsDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!graphicsDevice || kept == Kept::InMemory) pixels_ = Bitmap(width, height);
+  Living().insert(this);
+  MakeNative();
+}
+
+void Texture::MakeNative() {
+  if (!graphicsDevice) return;
+  native_ = SDL_CreateTexture(graphicsDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held_.x, held_.y);
   SDL_SetTextureScaleMode(native_, SDL_ScaleModeLinear);
 }
 
-Texture::Texture(int width, int height, Growing) : Texture(HeldSide(width), HeldSide(height)) {
+void Texture::UploadAgain() {
+  for (Texture* texture : Living()) {
+    if (!texture->native_ || !graphicsDevice) continue;
+    SDL_DestroyTexture(texture->native_);
+    texture->MakeNative();
+    if (!texture->pixels_.pixels.empty())
+      SDL_UpdateTexture(texture->native_, nullptr, texture->pixels_.pixels.data(), texture->held_.x * 4);
+    texture->version_ = ++lastTextureVersion;
+  }
+}
+
+Texture::Texture(int width, int height, Growing, Kept kept) : Texture(HeldSide(width), HeldSide(height), kept) {
   size_ = {width, height};
   uvScale_ = Vec2(size_) / Vec2(held_);
   // A page is drawn only from the pictures packed on it, each with the edge that its filter reaches.
@@ -144,7 +168,9 @@ void Texture::Reach(int right, int bottom) {
   // beside all.
   if (held.x * held.y > size_.x * size_.y / 4) held = size_;
   std::vector<std::uint32_t> kept(static_cast<std::size_t>(held_.x) * held_.y);
-  if (!ReadBackOf(graphicsDevice).Read(native_, kept)) {
+  if (!pixels_.pixels.empty()) {
+    std::memcpy(kept.data(), pixels_.pixels.data(), kept.size() * sizeof(std::uint32_t));
+  } else if (!ReadBackOf(graphicsDevice).Read(native_, kept)) {
     Log::Error("A page of pictures cannot grow: its pixels cannot be read back");
     return;
   }
@@ -153,17 +179,26 @@ void Texture::Reach(int right, int bottom) {
   SDL_SetTextureScaleMode(native_, SDL_ScaleModeLinear);
   const SDL_Rect area{0, 0, held_.x, held_.y};
   SDL_UpdateTexture(native_, &area, kept.data(), held_.x * 4);
+  if (!pixels_.pixels.empty()) {
+    pixels_ = Bitmap(held.x, held.y);
+    for (int row = 0; row < held_.y; ++row)
+      std::memcpy(&pixels_.At(0, row), kept.data() + std::ptrdiff_t{row} * held_.x, sizeof(Bitmap::Pixel) * held_.x);
+  }
   held_ = held;
   uvScale_ = Vec2(size_) / Vec2(held_);
   version_ = ++lastTextureVersion;
 }
 
-Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
+Texture::Texture(const Bitmap& bitmap, Kept kept) : Texture(bitmap.width, bitmap.height, kept) {
   Upload(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
   opaque_ = bitmap.IsOpaque();
 }
 
+std::uint64_t Texture::Generation() { return texturesGone; }
+
 Texture::~Texture() {
+  ++texturesGone;
+  Living().erase(this);
   if (native_ && graphicsDevice) SDL_DestroyTexture(native_);
 }
 

@@ -12,17 +12,28 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Pixels that can be drawn: on the graphics device while a window is open, and else in memory, for screenshots.
+// Pixels that can be drawn: on the graphics device while a window is open, and else in memory, for screenshots. The
+// pixels may be kept in memory beside the device's too, for a device that loses them.
 class Texture {
  public:
   static void SetDevice(SDL_Renderer* device);
+  // After the device lost its textures: gives every texture a new one on the device, with the pixels it keeps in
+  // memory. Each stays the same object, so whatever points at a texture or into a page, as a text's letters do, draws
+  // as before; those kept in their files are to be released and read again by whoever made them.
+  static void UploadAgain();
+  // Moves on whenever a texture goes, since another may then be made at its place: whatever keeps the address of a
+  // texture from frame to frame, with coordinates on it, keeps them only while this stays the same.
+  static std::uint64_t Generation();
 
-  Texture(int width, int height);
-  explicit Texture(const Bitmap& bitmap);
+  // Whether the pixels stay in memory beside the device's, to be uploaded again when the device loses them, or are read
+  // again from their file by whoever made them. Without a device they always stay in memory.
+  enum class Kept { InMemory, InFile };
+  Texture(int width, int height, Kept kept = Kept::InMemory);
+  explicit Texture(const Bitmap& bitmap, Kept kept = Kept::InMemory);
   // A page of that full size, a power of two, whose pixels on the device start small and grow by powers of two as it
   // fills, where the device can give its pixels back; each picture keeps its place on it.
   struct Growing {};
-  Texture(int width, int height, Growing);
+  Texture(int width, int height, Growing, Kept kept);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -56,6 +67,7 @@ class Texture {
   Shown ShowsBetween(Vec2 low, Vec2 high) const;
 
  private:
+  void MakeNative();
   // Makes the device hold at least the pixels up to that right and bottom edge, and keeps those it holds.
   void Reach(int right, int bottom);
   // Marks the cells that the uploaded texels fall in: a cell that the upload covers whole shows where they do, and one
@@ -66,7 +78,7 @@ class Texture {
   glm::ivec2 size_, held_;
   Vec2 uvScale_{1};
   std::uint64_t version_;
-  Bitmap pixels_;
+  Bitmap pixels_;  // As many as the device holds; none when kept in a file.
   // A bit for each cell of texels, whether any of them may be other than clear; rows of `cellWords_` words.
   std::vector<std::uint64_t> shown_;
   int cellWords_ = 0;

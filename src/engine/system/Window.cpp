@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Presenter.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/WindowPixels.h"
 #include "engine/system/Application.h"
@@ -187,7 +188,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT: return Application::Quit();
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
     case SDL_RENDER_TARGETS_RESET: return presenter_->Forget(Presenter::Reason::TargetsReset);
-    case SDL_RENDER_DEVICE_RESET: return presenter_->Forget(Presenter::Reason::DeviceReset);
+    case SDL_RENDER_DEVICE_RESET:
+      // Pictures of files load again when next drawn, and letters and pictures made at run time come back from memory.
+      Sprite::ReleaseUnused();
+      Texture::UploadAgain();
+      return presenter_->Forget(Presenter::Reason::DeviceReset);
     case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return Input::PostWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
