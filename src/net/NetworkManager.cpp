@@ -1,11 +1,32 @@
 #include "net/NetworkManager.h"
 
 #include "data/PlayerDataManager.h"
+#include "engine/io/Worker.h"
 #include "frame/BurstGameSettings.h"
 #include "frame/device/IRVManager.h"
 #include "net/WebCommand.h"
 
 namespace Fizzgrove {
+namespace {
+
+// A reply's place among those being unpacked, from its arrival until it is answered or dropped.
+class Turn {
+ public:
+  Turn(std::deque<const WebCommandBase*>& queue, const WebCommandBase& command) : queue_(queue), command_(&command) {
+    queue_.push_back(command_);
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+  ~Turn() { std::erase(queue_, command_); }
+
+  bool IsNext() const { return queue_.front() == command_; }
+
+ private:
+  std::deque<const WebCommandBase*>& queue_;
+  const WebCommandBase* command_;
+};
+
+}  // namespace
 
 NetworkManager::NetworkManager() : MapToolURL(BurstGameSettings::GameServerURL()) {
   strURLLists.fill(BurstGameSettings::GameServerURL());
@@ -35,8 +56,7 @@ void NetworkManager::POST(Command cmd) {
 
 Routine NetworkManager::WaitForRequest(HttpTransfer transfer, Command cmd) {
   co_await transfer;
-  const bool wasDropped = std::erase(waiting_, cmd) == 0;
-  if (wasDropped) co_return;
+  if (std::ranges::find(waiting_, cmd) == waiting_.end()) co_return;
 
   const HttpResponse& response = transfer.Response();
   if (response.timedOut) {
@@ -50,10 +70,26 @@ Routine NetworkManager::WaitForRequest(HttpTransfer transfer, Command cmd) {
     Log::Info("Http Error({0}): {1}", cmd->URL, response.error);
     StopNetwork();
   } else {
-    (cmd->IsRetComressed ? cmd->ResponseByteData : cmd->ResponseStringData) = response.body;
-    cmd->UnPack(cmd->IsRetComressed);
-    cmd->Complete();
+    std::string body = transfer.TakeBody();
+    co_await UnpackAndComplete(std::move(body), cmd);
   }
+}
+
+// The command stays waiting while its reply is unpacked, so that the chain of commands is not seen to end before it;
+// when the network is stopped meanwhile, the reply is dropped as one that came too late.
+Routine NetworkManager::UnpackAndComplete(std::string body, Command cmd) {
+  (cmd->IsRetComressed ? cmd->ResponseByteData : cmd->ResponseStringData) = std::move(body);
+  WebCommandBase::Reading reading = cmd->ReadLater(cmd->IsRetComressed);
+  const Job job = Worker::Run(std::move(reading.read));
+  {
+    const Turn turn(unpacking_, *cmd);
+    job.Settle();
+    co_await WaitUntil([&turn, &job] { return turn.IsNext() && job.IsDone(); });
+  }
+  job.Tell();
+  if (std::erase(waiting_, cmd) == 0) co_return;
+  reading.take();
+  cmd->Complete();
 }
 
 void NetworkManager::SyncUserDataToServer() { PlayerDataManager::Instance().needsServerSync = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ namespace Fizzgrove {
 class WebCommandBase;
 
 // Posts commands to the game server and hands back their replies. There is no queue and no retry. When one command
-// cannot be sent or gets no answer, all that are waiting are dropped, and the game goes on with what it has.
+// cannot be sent or gets no answer, all that are waiting are dropped, and the game goes on with what it has. A reply is
+// unpacked beside the frame, so that a large one does not stop the game; its callback runs on the main thread, in the
+// order in which the replies came.
 class NetworkManager : public SingletonBehaviour<NetworkManager> {
  public:
   enum class URLList { Dev, Release };
@@ -39,8 +42,11 @@ class NetworkManager : public SingletonBehaviour<NetworkManager> {
  private:
   void POST(Command cmd);
   Routine WaitForRequest(HttpTransfer transfer, Command cmd);
+  Routine UnpackAndComplete(std::string body, Command cmd);
 
   std::vector<Command> waiting_;
+  // The replies being unpacked, in the order in which they came: each is answered in its turn.
+  std::deque<const WebCommandBase*> unpacking_;
 };
 
 }  // namespace Fizzgrove

@@ -35,13 +35,17 @@ HttpRequest WebCommandBase::ToHttpRequest() const {
   return request;
 }
 
-bool WebCommandBase::ReadText(bool compressed) {
-  if (compressed && !ResponseByteData.empty()) {
-    const auto text = Codec::Gunzip(ResponseByteData);
-    if (!text) LogUnreadable("not a gzip stream");
-    ResponseStringData = text.value_or("");
-  }
-  return !ResponseStringData.empty();
+void WebCommandBase::UnPack(bool compressed) {
+  const Reading reading = ReadLater(compressed);
+  reading.read();
+  reading.take();
+}
+
+std::string WebCommandBase::ReadText(std::string bytes, bool compressed) {
+  if (!compressed || bytes.empty()) return bytes;
+  auto text = Codec::Gunzip(bytes);
+  if (!text) LogUnreadable("not a gzip stream");
+  return std::move(text).value_or("");
 }
 
 std::string WebCommandBase::What() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +14,19 @@ namespace Fizzgrove {
 // One exchange with the game server. NetworkManager packs it, posts it, unpacks its reply and completes it.
 class WebCommandBase {
  public:
+  // The unpacking of a reply in two halves. `read` turns the reply's bytes, which it has taken from the command, into
+  // its record, and touches nothing else, so that it can run beside the frame; `take` then gives the command what was
+  // read, on the main thread.
+  struct Reading {
+    std::function<void()> read, take;
+  };
+
   virtual ~WebCommandBase() = default;
 
   virtual void Pack();
-  virtual void UnPack(bool compressed) = 0;
+  virtual Reading ReadLater(bool compressed) = 0;
+  // Both halves at once.
+  void UnPack(bool compressed);
   virtual void Complete() = 0;
   HttpRequest ToHttpRequest() const;
   // The request for the log: its path, and what it asks for where that is more than the path says.
@@ -35,8 +45,8 @@ class WebCommandBase {
   enum class Style { JsonBody, Form, TestMapToolForm, MapToolForm };
 
   WebCommandBase(std::string subUrl, std::shared_ptr<ReqPacketBase> req, Style style);
-  // Leaves the reply in ResponseStringData. False when there is none.
-  bool ReadText(bool compressed);
+  // The reply's text, inflated from `bytes` when it came compressed; empty when there is none.
+  static std::string ReadText(std::string bytes, bool compressed);
   static void LogUnreadable(std::string_view why);
   // One warning that names the request and the bound that its reply is past.
   void LogRefused(std::string_view why) const;
@@ -61,12 +71,15 @@ class WebCommand : public WebCommandBase {
     return Make(std::move(subUrl), req, Style::MapToolForm, callback);
   }
 
-  void UnPack(bool compressed) override {
-    if (!ReadText(compressed)) return;
-    std::string refusal;
-    res = Json::ParseBounded<T>(ResponseStringData, &refusal);
-    if (!res) return refusal.empty() ? LogUnreadable("not the JSON of a " + TypeName(typeid(T))) : LogRefused(refusal);
-    res->originalJson = ResponseStringData;
+  Reading ReadLater(bool compressed) override {
+    const auto reply = std::make_shared<Reply>();
+    reply->text = std::move(compressed ? ResponseByteData : ResponseStringData);
+    return {[reply, compressed] { reply->Read(compressed); },
+            [this, reply] {
+              if (!reply->refusal.empty()) LogRefused(reply->refusal);
+              ResponseStringData = std::move(reply->text);
+              res = std::move(reply->res);
+            }};
   }
 
   void Complete() override {
@@ -83,6 +96,20 @@ class WebCommand : public WebCommandBase {
 
  private:
   using WebCommandBase::WebCommandBase;
+
+  // What a reply becomes, away from the command. A refusal is told by the command, which names its request.
+  struct Reply {
+    std::string text, refusal;
+    std::optional<T> res;
+
+    void Read(bool compressed) {
+      text = ReadText(std::move(text), compressed);
+      if (text.empty()) return;
+      res = Json::ParseBounded<T>(text, &refusal);
+      if (!res && refusal.empty()) return LogUnreadable("not the JSON of a " + TypeName(typeid(T)));
+      if (res) res->originalJson = text;
+    }
+  };
 
   template <std::derived_from<ReqPacketBase> Request>
   static std::shared_ptr<WebCommand> Make(std::string subUrl, const Request& req, Style style,

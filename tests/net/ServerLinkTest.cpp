@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "data/PlayerDataManager.h"
+#include "engine/io/Worker.h"
 #include "level/MapData.h"
 #include "net/NetRequests.h"
 #include "net/NetworkManager.h"
@@ -9,6 +12,7 @@ namespace Fizzgrove {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
 using testing::Not;
@@ -26,6 +30,15 @@ struct Outcome {
 
   bool calledBack = false;
   std::optional<Reply> reply;
+};
+
+// Keeps replies unpacking for as long as it lives.
+class HeldWorker {
+ public:
+  HeldWorker() { Worker::Hold(true); }
+  HeldWorker(const HeldWorker&) = delete;
+  HeldWorker& operator=(const HeldWorker&) = delete;
+  ~HeldWorker() { Worker::Hold(false); }
 };
 
 class ServerLinkTest : public GameTest {
@@ -185,6 +198,62 @@ TEST_F(ServerLinkTest, ALevelSavedAsTheEditorDoesComesBack) {
   NetRequestLoadMapData::Request(level.gid, boards.Handler());
   Finish();
   EXPECT_TRUE(boards.reply.value().map.empty());
+}
+
+// The notice's message is cut from 1 MiB to 1 KiB as it is read, with a warning that the worker must not write itself.
+TEST_F(ServerLinkTest, RepliesAreUnpackedWhileFramesGoOnAndAnsweredOnTheMainThreadInTheOrderTheyCame) {
+  Files::Write(Server().DataDir() / "notices.json",
+               R"([{"nid": 1, "item_idx": 1, "item_count": 5, "message": ")" + std::string(1 << 20, 'x') + R"("}])");
+  std::vector<std::string> answered;
+  const auto note = [&answered, main = std::this_thread::get_id()](std::string what) {
+    answered.push_back(what + (std::this_thread::get_id() == main ? "" : " off the main thread"));
+  };
+  {
+    const HeldWorker held;
+    NetRequestUserCSReward::Request({kLasting, [&](const ResPacketUserCSReward* res) {
+                                       const auto& notices = res->m_USER_NOTICE.user_notice;
+                                       note(fmt::format("{} notice of {} bytes{}", notices.size(),
+                                                        notices.at(0).message.size(),
+                                                        Logged("it is cut there") ? ", told first" : ""));
+                                     }});
+    game.Step(2);
+    ASSERT_EQ(Server().Requests("get_user_notice").size(), 1u);
+    NetRequestAbTest::Request(
+        {kLasting, [&](const ResPacketAbTest* res) { note("group " + res->m_ABTEST_INFO.abtest_info.abtest_type); }});
+    game.Step(60);
+    EXPECT_THAT(answered, ElementsAre());
+    EXPECT_TRUE(NetworkManager::Instance().IsWaiting());
+    EXPECT_FALSE(Logged("it is cut there")) << "The notice was read on the frame's thread";
+  }
+  Finish();
+  EXPECT_THAT(answered, ElementsAre("1 notice of 1024 bytes, told first", "group b"));
+}
+
+TEST_F(ServerLinkTest, AReplyIsDroppedWhenItsOwnerIsGoneOrTheNetworkStopsWhileItIsUnpacked) {
+  bool noticed = false;
+  {
+    const HeldWorker held;
+    const Ref<SceneObject> owner = SceneObject::Create("owner");
+    NetRequestUserCSReward::Request({owner.get(), [&](const ResPacketUserCSReward*) { noticed = true; }});
+    game.Step(2);
+    Destroy(owner);
+    game.Step();
+  }
+  Finish();
+  EXPECT_FALSE(noticed);
+  EXPECT_TRUE(Logged("WebCommand.Complete Delegate.Target is Equal Null[get_user_notice]"));
+
+  Outcome<ResPacketAbTest> stopped, later;
+  {
+    const HeldWorker held;
+    NetRequestAbTest::Request(stopped.Handler());
+    game.Step(2);
+    NetworkManager::Instance().StopNetwork();
+  }
+  NetRequestAbTest::Request(later.Handler());
+  Finish();
+  EXPECT_TRUE(later.reply);
+  EXPECT_FALSE(stopped.calledBack);
 }
 
 }  // namespace

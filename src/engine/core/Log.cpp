@@ -21,9 +21,12 @@ struct LogState {
   bool hadFatal = false;
 };
 
+thread_local std::vector<Log::Line>* keptHere = nullptr;
+
 }  // namespace
 
 void Log::Write(Severity severity, std::string_view line) {
+  if (keptHere) return keptHere->push_back({severity, std::string(line)});
   auto& state = Forever<LogState>();
   if (severity >= state.threshold) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   if (std::exchange(state.tellingLine, true)) return;
@@ -32,6 +35,8 @@ void Log::Write(Severity severity, std::string_view line) {
 }
 
 void Log::AddListener(Listener listener) { Forever<LogState>().listeners.push_back(std::move(listener)); }
+
+void Log::KeepOnThisThread(std::vector<Line>* into) { keptHere = into; }
 
 void Log::SetThreshold(Severity severity) { Forever<LogState>().threshold = severity; }
 

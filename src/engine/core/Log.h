@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -15,11 +17,18 @@ enum class Severity { Info, Warning, Error };
 class Log {
  public:
   using Listener = std::function<void(Severity, std::string_view)>;
+  struct Line {
+    Severity severity;
+    std::string text;
+  };
 
   static void Write(Severity severity, std::string_view line);
   static void AddListener(Listener listener);
   // Lines below this severity reach only the listeners.
   static void SetThreshold(Severity severity);
+  // While `into` is set, the lines written on this thread are kept there instead, for the main thread, which owns the
+  // log and its listeners, to write later. Null writes them again.
+  static void KeepOnThisThread(std::vector<Line>* into);
 
   static void Info(std::string_view format, const auto&... values) { Fill(Severity::Info, format, values...); }
   static void Warning(std::string_view format, const auto&... values) { Fill(Severity::Warning, format, values...); }

@@ -245,6 +245,8 @@ float HttpTransfer::Progress() const {
 
 const HttpResponse& HttpTransfer::Response() const { return state_ ? state_->response : Forever<HttpResponse>(); }
 
+std::string HttpTransfer::TakeBody() const { return state_ ? std::exchange(state_->response.body, {}) : ""; }
+
 void HttpTransfer::Abort() const {
   if (IsDone()) return;
   state_->onDone = nullptr;

@@ -71,6 +71,8 @@ class HttpTransfer {
   bool IsDone() const;
   float Progress() const;
   const HttpResponse& Response() const;
+  // Moves the body out of the response, which keeps none: a large reply is not copied.
+  std::string TakeBody() const;
   // Ends it as a connection error, without its callback.
   void Abort() const;
 
