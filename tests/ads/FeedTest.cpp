@@ -209,8 +209,10 @@ TEST_F(ConsentTest, OnlyAnAnswerOfOneSwitchesThePromptOn) {
     AppTrackingTransparencyServerRequest::Send("7", "1.0.0", NoteAnswer());
     game.Wait(0.2f);
   }
-  EXPECT_THAT(answers, ElementsAre(true, false, false, false, false));
-  EXPECT_TRUE(Logged("tracking switch: return_code of 257 bytes is longer than the 256 that it may have"));
+  EXPECT_THAT(answers, ElementsAre(true, false, false, true, false)) << "a long code, which is not read, is cut";
+  EXPECT_THAT(LinesWith("tracking switch"),
+              ElementsAre("tracking switch: return_code of 257 bytes is longer than the 256 that it may have; it is "
+                          "cut there"));
   EXPECT_EQ(Server().Requests("CommonConfig.php")[0].fields["packet_param"],
             R"({"game_index":"7","game_version":"1.0.0"})");
 }
@@ -235,10 +237,15 @@ TEST_F(ConsentTest, ThePromptLetsTheGameGoOnUnlessTheServerHoldsIt) {
   Offer(R"({"consent_status": {"status": 1, "app_name": ")" + std::string(kMostNameBytes + 1, 'F') + R"("}})");
   manager->StartRoutine(manager->ReqCheckGameServer());
   game.Wait(0.2f);
-  EXPECT_FALSE(manager->resIdfa) << "an answer past its bound reads as none";
+  ASSERT_TRUE(manager->resIdfa) << "a long app name, which is not read, is cut";
+  EXPECT_EQ(manager->resIdfa->app_name, std::string(kMostNameBytes, 'F'));
   ManagerIDFA::ShowIDFA(NoteAnswer());
+  EXPECT_THAT(answers, ElementsAre(true, true, false)) << "the server still holds the game";
+  manager->SendCallBack(true);
   EXPECT_THAT(answers, ElementsAre(true, true, false, true));
-  EXPECT_TRUE(Logged("tracking status: app_name of 257 bytes is longer than the 256 that it may have"));
+  EXPECT_THAT(LinesWith("tracking status"),
+              ElementsAre("tracking status: app_name of 257 bytes is longer than the 256 that it may have; it is "
+                          "cut there"));
 
   manager->langType = Language::German;
   EXPECT_EQ(manager->GetIdfaLocalText("txtGoSetting"), "Einstellungen");

@@ -12,7 +12,8 @@ namespace {
 
 using platform::ConsentStatus;
 
-// An answer whose code is past its bound does not read, as one that is no JSON: the prompt is not switched on.
+// Only ATT_ENABLE decides. The code is not read, so a long one is cut rather than refused: it does not turn the prompt
+// off.
 struct NetworkResult {
   struct NetworkResultData {
     int ATT_ENABLE = 0;
@@ -23,7 +24,7 @@ struct NetworkResult {
   std::string return_code;
   NetworkResultData return_data;
 
-  WIRE_CHECKED("tracking switch", WIRE_TEXT(return_code, kMostNameBytes), WIRE_FIELD(return_data))
+  WIRE_CHECKED("tracking switch", WIRE_CUT_TEXT(return_code, kMostNameBytes), WIRE_FIELD(return_data))
 };
 
 bool IsSwitchedOn(const HttpResponse& response) {

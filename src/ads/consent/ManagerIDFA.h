@@ -15,13 +15,14 @@ namespace Fizzgrove {
 // langType.
 class ManagerIDFA : public Behaviour {
  public:
-  // An answer whose app name is past its bound does not read, as one that is no JSON: there is no status.
+  // Only the status decides. The app name is not read, so a long one is cut rather than refused: it does not let the
+  // game go on while the server holds it.
   struct ResIDFA {
     int id = 0;
     std::string app_name;
     int status = 0;  // Not 0: the prompt must be answered first.
 
-    WIRE_CHECKED("tracking status", WIRE_NUMBER(id, kAsSent), WIRE_TEXT(app_name, kMostNameBytes),
+    WIRE_CHECKED("tracking status", WIRE_NUMBER(id, kAsSent), WIRE_CUT_TEXT(app_name, kMostNameBytes),
                  WIRE_NUMBER(status, kAsSent))
   };
 
