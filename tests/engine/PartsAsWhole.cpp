@@ -95,7 +95,7 @@ std::vector<PartsAsWhole::Step> PartsAsWhole::Make(std::uint64_t seed, glm::ivec
 
 std::string PartsAsWhole::Describe(const std::vector<Step>& steps) {
   static constexpr const char* kNames[] = {"height", "width",  "both", "back", "event", "open",
-                                           "close",  "let go", "hold", "move", "rest"};
+                                           "close",  "let go", "hold", "bare", "move",  "rest"};
   std::string text;
   for (const Step& step : steps) {
     text += fmt::format("{}{}", text.empty() ? "" : ", ", kNames[step.kind]);
@@ -127,9 +127,11 @@ void PartsAsWhole::Play(const std::vector<Step>& steps, bool whole,
   for (const std::string& flag : plain_) Settings::Set(flag, whole ? "true" : "false");
   const Ref<SceneObject> popup = canvas_->Require("Popup"), dim = popup->Require("Dim"), rays = popup->Require("Rays"),
                          panel = popup->Require("Window");
-  const Ref<SceneObject> mark = canvas_->Require("Mark"), picture = canvas_->Require("Picture");
+  const Ref<SceneObject> mark = canvas_->Require("Mark"), picture = canvas_->Require("Picture"),
+                         backdrop = canvas_->Require("Backdrop");
   const Ref<Text> count = canvas_->Find<Text>("Count"), title = canvas_->Find<Text>("Title");
   popup->SetActive(false);
+  backdrop->SetActive(true);
   dim->SetOpacity(1);
   panel->SetLocalScale(1);
   rays->SetRotation(0);
@@ -159,6 +161,7 @@ void PartsAsWhole::Play(const std::vector<Step>& steps, bool whole,
       case Step::Close: popup->SetActive(false); break;
       case Step::LetGo: dim->SetOpacity(0.9f); break;
       case Step::Hold: dim->SetOpacity(1); break;
+      case Step::Bare: backdrop->SetActive(!backdrop->ActiveSelf()); break;
       case Step::Move:
       case Step::Rest: break;
     }

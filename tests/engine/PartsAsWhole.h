@@ -33,7 +33,8 @@ class PartsAsWhole {
 
   // What a sequence does, one step after the other, each followed by frames that move or rest.
   struct Step {
-    enum Kind { Height, Width, Both, Back, Event, Open, Close, LetGo, Hold, Move, Rest } kind;
+    // Bare takes the backdrop away, so that nothing opaque covers the screen, or puts it back.
+    enum Kind { Height, Width, Both, Back, Event, Open, Close, LetGo, Hold, Bare, Move, Rest } kind;
     int width = 0, height = 0;  // Of a resize.
     int event = 0;              // Of a window event.
     int frames = 0;

@@ -1,9 +1,10 @@
 // Frames drawn in parts against the same frames drawn whole. A sequence made at random from a seed (window events,
 // resizes in height, width and both, to odd sizes and back, a popup that opens and closes over a dim held still and let
-// go, screens that move and screens at rest long enough for the copies of their covers to be kept) is played twice in
-// one window: once with "screen.drawWhole", once without, and each frame that the window shows in the second run must
-// be the first run's, pixel for pixel. A failing sequence prints its seed: FIZZGROVE_DRAW_SEED=N plays that one alone,
-// and SHOTS=FOLDER then keeps both pictures of the first frame that differs. FIZZGROVE_ENDURANCE multiplies the count.
+// go, the backdrop taken away so that nothing opaque covers the screen and put back, screens that move and screens at
+// rest long enough for the copies of their covers to be kept) is played twice in one window: once with
+// "screen.drawWhole", once without, and each frame that the window shows in the second run must be the first run's,
+// pixel for pixel. A failing sequence prints its seed: FIZZGROVE_DRAW_SEED=N plays that one alone, and SHOTS=FOLDER
+// then keeps both pictures of the first frame that differs. FIZZGROVE_ENDURANCE multiplies the count.
 
 #include "engine/PartsAsWhole.h"
 

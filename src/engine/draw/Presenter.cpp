@@ -161,10 +161,14 @@ void Presenter::DrawParts(const DrawList& list, const ScreenFit& fit, const Cove
     if (part.copied) {
       cover_.Show(part.planned, fit);
     } else if (cover.first == CoverCopy::kNone) {
-      // A point larger on each side than the clip, which cuts it: where an edge falls on a pixel's centre, as the
-      // edges of a tile of a fractional number of pixels can, the clip takes that pixel in and the fill, which the
-      // device may turn upside down, might leave it, to be drawn over again as it was.
-      const SDL_Rect black{part.planned.x - 1, part.planned.y - 1, part.planned.w + 2, part.planned.h + 2};
+      // Two window pixels larger on each side than the clip, which cuts it. The device takes the clip's edges out to
+      // the pixel at or past them, which can take in a pixel whose centre lies outside the part; a fill, which the
+      // device rounds by the pixels' centres (and may turn upside down), must reach past that centre, or the pixel
+      // keeps the last picture and is drawn over again. A point past the edge does not where a point is less than
+      // half a pixel, as in a window under half the screen's size.
+      const int past = static_cast<int>(std::ceil(2 / std::max(fit.Scale(), 0.01f)));
+      const SDL_Rect& clip = part.planned;
+      const SDL_Rect black{clip.x - past, clip.y - past, clip.w + 2 * past, clip.h + 2 * past};
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &black);
     }
