@@ -87,7 +87,12 @@ std::vector<PartsAsWhole::Step> PartsAsWhole::Make(std::uint64_t seed, glm::ivec
     // Most steps are followed by a rest, some long enough for a cover's copy to be kept and the popup to rest over
     // the dim; others by frames in which some things change.
     step.frames = between(0, 3) == 0 ? between(31, 45) : between(1, 14);
-    step.movers = step.kind == Step::Rest ? 0 : static_cast<unsigned>(between(0, 63)) * (between(0, 2) == 0 ? 0 : 1);
+    // Drawn one after the other: a compiler may take the operands of one expression in any order, and a seed must
+    // make the same sequence with each.
+    if (step.kind != Step::Rest) {
+      const auto movers = static_cast<unsigned>(between(0, 63));
+      step.movers = between(0, 2) == 0 ? 0 : movers;
+    }
     steps.push_back(step);
   }
   return steps;
