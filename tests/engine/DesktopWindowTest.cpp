@@ -191,21 +191,16 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRestTest,
                                          RestCase{"EditorAtRestSmaller", "MapTool", 1, 1001, 499}),
                          [](const testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
 
-struct PartsCase {
-  const char* name;
-  const char* renderer;
-  bool swapWhole;  // The frames drawn whole are also swapped in whole, rather than copied onto the window.
-};
-
 // Frames drawn in parts against frames drawn whole, as the display shows them: on OpenGL, each frame copies only its
 // changed parts onto the window, and after a change of size the device's buffers take the new size only once swapped.
 // Those copies against frames drawn whole and swapped in, as on a device that cannot copy a part.
-class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<PartsCase> {
+class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<PartsAsWhole::Setup> {
  protected:
   void SetUp() override {
     if (const std::string why = OpenDesktop(desktop_, false); !why.empty()) GTEST_SKIP() << why;
     setenv("SDL_RENDER_DRIVER", GetParam().renderer, 1);
-    InAWindow(game.options, 0.5);
+    InAWindow(game.options, GetParam().scale);
+    GetParam().Apply(game.options);
     EngineTest::SetUp();
     game.Step();
     ASSERT_TRUE(desktop_->Choose("Fizzgrove (driven)"));
@@ -219,8 +214,9 @@ class DesktopPartsTest : public EngineTest, public testing::WithParamInterface<P
 };
 
 TEST_P(DesktopPartsTest, EveryFrameShownIsTheFrameDrawnWhole) {
-  if (GetParam().swapWhole) {
+  if (GetParam().plain) {
     // The setting takes effect at the next frame, and the copies come back without it.
+    ASSERT_STREQ(GetParam().plain, "screen.swapWhole");
     ASSERT_TRUE(game.Presenting().LastDrawn().copiedOnto) << "the device copies parts onto the window";
     Settings::Set("screen.swapWhole", "true");
     game.Step();
@@ -241,17 +237,24 @@ TEST_P(DesktopPartsTest, EveryFrameShownIsTheFrameDrawnWhole) {
                                    static_cast<std::uint8_t>(shown[place]), 255};
         return picture;
       },
-      true, GetParam().swapWhole ? std::vector<std::string>{"screen.swapWhole"} : std::vector<std::string>{});
-  for (const std::uint64_t seed : PartsAsWhole::Seeds(9, PartsAsWhole::kSequences * PartsAsWhole::Factor())) {
+      true, GetParam().plain ? std::vector<std::string>{GetParam().plain} : std::vector<std::string>{});
+  for (const std::uint64_t seed : GetParam().Seeds()) {
     const auto fault = runs.Check(seed);
     ASSERT_FALSE(fault) << *fault;
   }
 }
 
+// At half size on both devices, and on OpenGL with the frames drawn whole swapped in whole; and, fewer of them, as the
+// window fits the game to a desktop of 1080 and of 768 lines, and with tiles of a fractional number of pixels: at half
+// size, tiles of 9 points have their edges on the centres of pixels.
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopPartsTest,
-                         testing::Values(PartsCase{"opengl", "opengl", false}, PartsCase{"software", "software", false},
-                                         PartsCase{"openglSwappedWhole", "opengl", true}),
-                         [](const testing::TestParamInfo<PartsCase>& info) { return std::string(info.param.name); });
+                         testing::Values(PartsAsWhole::Setup{"opengl", 0.5, 9}, PartsAsWhole::Setup{"software", 0.5, 9},
+                                         PartsAsWhole::Setup{"opengl", 0.5, 9, 0, 0, "screen.swapWhole"},
+                                         PartsAsWhole::Setup{"opengl", 0.76, 70, 0, 6},
+                                         PartsAsWhole::Setup{"opengl", 0.54, 71, 0, 6},
+                                         PartsAsWhole::Setup{"opengl", 0.5, 72, 9, 6},
+                                         PartsAsWhole::Setup{"software", 0.54, 73, 11, 3}),
+                         [](const testing::TestParamInfo<PartsAsWhole::Setup>& info) { return info.param.Name(); });
 
 }  // namespace
 }  // namespace Fizzgrove

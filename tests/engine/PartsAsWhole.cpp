@@ -65,6 +65,22 @@ std::vector<std::uint64_t> PartsAsWhole::Seeds(int block, int count) {
   return seeds;
 }
 
+std::string PartsAsWhole::Setup::Name() const {
+  const std::string_view flag = plain ? plain : "";
+  return fmt::format("{}_{}{}{}{}_{}", renderer, static_cast<int>(std::lround(scale * 100)),
+                     tile > 0 ? fmt::format("_tile{}", tile) : "", flag.empty() ? "" : "_",
+                     flag.substr(flag.find('.') + 1), block);
+}
+
+void PartsAsWhole::Setup::Apply(Driver::Options& options) const {
+  options.settings["screen.scale"] = fmt::format("{}", scale);
+  if (tile > 0) options.settings["screen.tile"] = std::to_string(tile);
+}
+
+std::vector<std::uint64_t> PartsAsWhole::Setup::Seeds() const {
+  return PartsAsWhole::Seeds(block, (sequences > 0 ? sequences : kSequences) * Factor());
+}
+
 std::vector<PartsAsWhole::Step> PartsAsWhole::Make(std::uint64_t seed, glm::ivec2 window, bool grows) {
   std::mt19937_64 random(seed);
   const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };

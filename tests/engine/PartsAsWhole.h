@@ -28,6 +28,24 @@ class PartsAsWhole {
   // Those of a block, or the one that FIZZGROVE_DRAW_SEED names.
   static std::vector<std::uint64_t> Seeds(int block, int count);
 
+  // Where a block of sequences is played: the device, the window's scale of the screen and the side of a tile.
+  struct Setup {
+    const char* renderer;
+    double scale;
+    int block;          // Of sequences, each with seeds of its own.
+    int tile = 0;       // In points; 0 for the game's own.
+    int sequences = 0;  // 0 for kSequences.
+    // A flag that turns off another way of saving work, set in the run drawn whole too; none.
+    const char* plain = nullptr;
+
+    // As a test's name: renderer_scale_block, with _tileN and the flag's name before the block where they are set.
+    std::string Name() const;
+    // Sets the scale and the tile in the game's settings.
+    void Apply(Driver::Options& options) const;
+    // The block's, as many as it plays times FIZZGROVE_ENDURANCE.
+    std::vector<std::uint64_t> Seeds() const;
+  };
+
   // Plays the sequence of that seed both ways; answers what differed, with the seed, or nothing.
   std::optional<std::string> Check(std::uint64_t seed);
 

@@ -8,33 +8,18 @@
 
 #include "engine/PartsAsWhole.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-
-#include "engine/core/Strings.h"
 #include "support/GameTest.h"
 
 namespace Fizzgrove {
 namespace {
 
-struct PartsSetup {
-  const char* renderer;
-  double scale;
-  int block;          // Of sequences, each with seeds of its own.
-  int tile = 0;       // In points; 0 for the game's own.
-  int sequences = 0;  // 0 for PartsAsWhole::kSequences.
-};
+using Setup = PartsAsWhole::Setup;
 
-std::string NameOf(const testing::TestParamInfo<PartsSetup>& info) {
-  const PartsSetup& setup = info.param;
-  return fmt::format("{}_{}{}_{}", setup.renderer, static_cast<int>(std::lround(setup.scale * 100)),
-                     setup.tile > 0 ? fmt::format("_tile{}", setup.tile) : "", setup.block);
-}
+std::string Name(const testing::TestParamInfo<Setup>& info) { return info.param.Name(); }
 
 // Each tile of 4 to 12 points at each scale, on both renderers, a few sequences each.
-std::vector<PartsSetup> EachTile() {
-  std::vector<PartsSetup> setups;
+std::vector<Setup> EachTile() {
+  std::vector<Setup> setups;
   int block = 10;
   for (const char* renderer : {"software", "opengl"}) {
     for (const double scale : {0.5, 0.76, 0.54}) {
@@ -44,12 +29,11 @@ std::vector<PartsSetup> EachTile() {
   return setups;
 }
 
-class PartsAsWholeTest : public EngineTest, public testing::WithParamInterface<PartsSetup> {
+class PartsAsWholeTest : public EngineTest, public testing::WithParamInterface<Setup> {
  protected:
   void SetUp() override {
     UseOffscreenWindow(GetParam().renderer);
-    game.options.settings["screen.scale"] = fmt::format("{}", GetParam().scale);
-    if (GetParam().tile > 0) game.options.settings["screen.tile"] = std::to_string(GetParam().tile);
+    GetParam().Apply(game.options);
     EngineTest::SetUp();
     Log::SetThreshold(Severity::Error);
   }
@@ -58,9 +42,7 @@ class PartsAsWholeTest : public EngineTest, public testing::WithParamInterface<P
 TEST_P(PartsAsWholeTest, EveryFrameShownIsTheFrameDrawnWhole) {
   PartsAsWhole runs(
       game, [this] { return game.Shown(); }, std::string_view(GetParam().renderer) != "opengl");
-  const int count =
-      (GetParam().sequences > 0 ? GetParam().sequences : PartsAsWhole::kSequences) * PartsAsWhole::Factor();
-  for (const std::uint64_t seed : PartsAsWhole::Seeds(GetParam().block, count)) {
+  for (const std::uint64_t seed : GetParam().Seeds()) {
     const auto fault = runs.Check(seed);
     ASSERT_FALSE(fault) << *fault;
   }
@@ -68,12 +50,12 @@ TEST_P(PartsAsWholeTest, EveryFrameShownIsTheFrameDrawnWhole) {
 
 // At half size, and as the window fits the game to a desktop of 1080 and of 768 lines.
 INSTANTIATE_TEST_SUITE_P(Offscreen, PartsAsWholeTest,
-                         testing::Values(PartsSetup{"software", 0.5, 0}, PartsSetup{"software", 0.5, 1},
-                                         PartsSetup{"software", 0.76, 2}, PartsSetup{"software", 0.54, 3},
-                                         PartsSetup{"opengl", 0.5, 4}, PartsSetup{"opengl", 0.5, 5},
-                                         PartsSetup{"opengl", 0.76, 6}, PartsSetup{"opengl", 0.54, 7}),
-                         NameOf);
-INSTANTIATE_TEST_SUITE_P(Tiles, PartsAsWholeTest, testing::ValuesIn(EachTile()), NameOf);
+                         testing::Values(Setup{"software", 0.5, 0}, Setup{"software", 0.5, 1},
+                                         Setup{"software", 0.76, 2}, Setup{"software", 0.54, 3},
+                                         Setup{"opengl", 0.5, 4}, Setup{"opengl", 0.5, 5}, Setup{"opengl", 0.76, 6},
+                                         Setup{"opengl", 0.54, 7}),
+                         Name);
+INSTANTIATE_TEST_SUITE_P(Tiles, PartsAsWholeTest, testing::ValuesIn(EachTile()), Name);
 
 }  // namespace
 }  // namespace Fizzgrove
