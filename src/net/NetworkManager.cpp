@@ -64,7 +64,8 @@ Routine NetworkManager::WaitForRequest(HttpTransfer transfer, Command cmd) {
     StopNetwork();
   } else if (response.tooLarge) {
     // The sync asks for it again at the next start, so it is told once a start.
-    Log::Warning("The reply to {} is refused: {}", cmd->What(), response.error);
+    Log::Warning("Http Error({0}): {1}", cmd->URL,
+                 fmt::format("The reply to {} is refused: {}", cmd->What(), response.error));
     StopNetwork();
   } else if (!response.Ok() && response.result != HttpResponse::Result::ProtocolError) {
     Log::Info("Http Error({0}): {1}", cmd->URL, response.error);

@@ -56,7 +56,7 @@ std::string WebCommandBase::What() const {
 void WebCommandBase::LogUnreadable(std::string_view why) { Log::Warning("WebCommand.UnPack Exception({0})", why); }
 
 void WebCommandBase::LogRefused(std::string_view why) const {
-  Log::Warning("The reply to {} is refused: {}", What(), why);
+  LogUnreadable(fmt::format("The reply to {} is refused: {}", What(), why));
 }
 
 void WebCommandBase::LogOwnerGone() const {

@@ -434,8 +434,9 @@ TEST_P(OversizedTableTest, IsRefusedWholeAndAskedForAgainUntilAGoodOneComes) {
       Sync();
       const auto told = LinesWith(GetParam().warning);
       ASSERT_EQ(told.size(), 1u);
-      EXPECT_THAT(told[0], testing::StartsWith(fmt::format(R"(The reply to game_data (the tables "{}") is refused: {})",
-                                                           name, GetParam().warning)));
+      EXPECT_THAT(told[0], testing::StartsWith(fmt::format(
+                               R"(WebCommand.UnPack Exception(The reply to game_data (the tables "{}") is refused: {})",
+                               name, GetParam().warning)));
       EXPECT_THAT(LinesWith("refused"), testing::ElementsAre(told[0])) << "and nothing else is told of it";
       EXPECT_FALSE(Logged("not the JSON of"));
       EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
@@ -464,8 +465,10 @@ TEST_F(TableSyncTest, AReplyPastTheCapIsRefusedWithOneWarningThatNamesTheRequest
     Sync();
     const auto warnings = LinesWith("is larger than the 33554432 bytes that it may bring");
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_THAT(warnings[0],
-                testing::MatchesRegex(R"(The reply to game_data \(the tables ".*option.*"\) is refused: .*)"));
+    EXPECT_THAT(
+        warnings[0],
+        testing::MatchesRegex(
+            R"(Http Error\(.*/game_data\): The reply to game_data \(the tables ".*option.*"\) is refused: .*)"));
     EXPECT_EQ(ServerDataTable::MAX_LEVEL, 120);
   });
 }
