@@ -2,6 +2,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/io/Worker.h"
+#include "engine/system/Settings.h"
 #include "frame/BurstGameSettings.h"
 #include "frame/device/IRVManager.h"
 #include "net/WebCommand.h"
@@ -78,10 +79,13 @@ Routine NetworkManager::WaitForRequest(HttpTransfer transfer, Command cmd) {
 
 // The command stays waiting while its reply is unpacked, so that the chain of commands is not seen to end before it;
 // when the network is stopped meanwhile, the reply is dropped as one that came too late.
+// With net.unpackInFrame, the reply is read on the main thread, in the frame that received it, as the plain path to
+// hold the worker against.
 Routine NetworkManager::UnpackAndComplete(std::string body, Command cmd) {
   (cmd->IsRetComressed ? cmd->ResponseByteData : cmd->ResponseStringData) = std::move(body);
   WebCommandBase::Reading reading = cmd->ReadLater(cmd->IsRetComressed);
-  const Job job = Worker::Run(std::move(reading.read));
+  if (Settings::Flag("net.unpackInFrame")) std::exchange(reading.read, {})();
+  const Job job = reading.read ? Worker::Run(std::move(reading.read)) : Job();
   {
     const Turn turn(unpacking_, *cmd);
     job.Settle();

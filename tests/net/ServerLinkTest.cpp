@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <thread>
 
 #include "data/PlayerDataManager.h"
 #include "engine/io/Worker.h"
+#include "engine/system/Settings.h"
 #include "level/MapData.h"
 #include "net/NetRequests.h"
 #include "net/NetworkManager.h"
@@ -254,6 +256,76 @@ TEST_F(ServerLinkTest, AReplyIsDroppedWhenItsOwnerIsGoneOrTheNetworkStopsWhileIt
   Finish();
   EXPECT_TRUE(later.reply);
   EXPECT_FALSE(stopped.calledBack);
+}
+
+// The replies read beside the frame against the same replies read in the frame that received them: each notice list,
+// asked for with a plain and a compressed A/B test reply and a language reply that is no JSON, calls back the same
+// records with the same lines about them. Replies that come in one frame may come in either order, so the order is
+// held by the tests above.
+TEST_F(ServerLinkTest, RepliesReadBesideTheFrameAnswerAsThoseReadInIt) {
+  const auto notice = [](int nid, const std::string& message, int count = 5) {
+    return fmt::format(R"({{"nid": {}, "item_idx": 1, "item_count": {}, "message": "{}"}})", nid, count, message);
+  };
+  const std::vector<std::string> lists = {
+      "[]",
+      "[" + notice(1, "hello") + "]",
+      "[" + notice(2, std::string(1 << 20, 'x')) + "]",
+      "[" + notice(3, "\xea\xb0\x80" + std::string(1100, 'y')) + ", " + notice(4, "") + "]",
+      "[" + notice(5, std::string(1023, 'z') + "\xe3\x81\x82") + "," + notice(6, "ok", -3) + "]",
+      R"([{"nid": "seven", "message": 7}])",
+      R"([{"nid": 8, "message": ["no"]}])",
+      R"({"not": "a list"})",
+  };
+  const auto play = [&](const std::string& list, bool inFrame) {
+    Settings::Set("net.unpackInFrame", inFrame ? "true" : "false");
+    Files::Write(Server().DataDir() / "notices.json", list);
+    Server().Fail("m_json_lang.php", "garbage");
+    std::vector<std::string> said;
+    const std::size_t linesBefore = LogLines().size();
+    NetRequestUserCSReward::Request({kLasting, [&](const ResPacketUserCSReward* res) {
+                                       said.push_back(res ? Json::Write(res->m_USER_NOTICE) : "no notices");
+                                     }});
+    for (const int zip : {1, 0}) {
+      ReqPacketBase req;
+      req.zip = zip;
+      NetworkManager::Instance().PushWebCommand(WebCommand<ResPacketAbTest>::MakeForm(
+          "check_abtest_user", req, {kLasting, [&said](const ResPacketAbTest* res) {
+                                       said.push_back(res ? res->m_ABTEST_INFO.abtest_info.abtest_type : "no group");
+                                     }}));
+    }
+    NetRequestLanguage::Request(
+        "en", {kLasting, [&said](const ResPacketLanguage* res) { said.push_back(res ? "texts" : "no texts"); }});
+    Finish();
+    Server().Fail("m_json_lang.php", "none");
+    for (std::size_t line = linesBefore; line < LogLines().size(); ++line) {
+      const std::string& text = LogLines()[line];
+      // A number out of its range is told once a run; the record shows what was used.
+      if (text.find("out of range") != std::string::npos) continue;
+      if (text.find("WebCommand") != std::string::npos || text.find("reply") != std::string::npos ||
+          text.find("support notice") != std::string::npos)
+        said.push_back(text);
+    }
+    std::ranges::sort(said);
+    return said;
+  };
+  for (const std::string& list : lists) {
+    const auto beside = play(list, false);
+    const auto inFrame = play(list, true);
+    EXPECT_EQ(beside, inFrame) << list.substr(0, 80);
+    EXPECT_GE(beside.size(), 5u) << list.substr(0, 80);
+  }
+  EXPECT_TRUE(Logged("it is cut there"));
+  EXPECT_TRUE(Logged("WebCommand.UnPack Exception("));
+
+  // In the frame, a held worker holds nothing back.
+  {
+    const HeldWorker held;
+    Outcome<ResPacketAbTest> outcome;
+    NetRequestAbTest::Request(outcome.Handler());
+    game.Step(3);
+    EXPECT_TRUE(outcome.reply);
+  }
+  Settings::Set("net.unpackInFrame", "false");
 }
 
 }  // namespace

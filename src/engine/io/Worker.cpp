@@ -108,7 +108,7 @@ void Job::Settle() const {
 }
 
 void Job::Tell() const {
-  if (!IsDone() || std::exchange(state_->told, true)) return;
+  if (!state_ || !IsDone() || std::exchange(state_->told, true)) return;
   for (const auto& [severity, text] : state_->lines) Log::Write(severity, text);
   state_->lines.clear();
 }
