@@ -259,6 +259,20 @@ TEST_F(WindowTest, EachEventAfterWhichTheWindowMayShowOtherPixelsHasTheNextFrame
   EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
 }
 
+// The first frame at a new size is shown again at once, drawn whole, since the device's buffers take the size only
+// as it is shown; over a screen at rest that is all: the frames after it draw nothing. In both heights and widths.
+TEST_F(WindowTest, AResizeOverAScreenAtRestDrawsItWholeAndShowsItAgainAndThenNothing) {
+  game.Step(3);
+  for (const glm::ivec2& window : {glm::ivec2{360, 700}, glm::ivec2{331, 700}, glm::ivec2{360, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    const std::uint64_t before = game.Presenting().WholeDraws();
+    game.ResizeWindow(window);
+    game.Step(5);
+    EXPECT_EQ(game.Presenting().WholeDraws() - before, 2u);
+    EXPECT_TRUE(ShowsAsDrawnWhole(canvas_->Require("Backdrop")));
+  }
+}
+
 // With the setting screen.drawWhole, every frame takes the plain path, which keeps nothing that only frames drawn in
 // parts use: however long the backdrop stays as it is under the mark, neither a copy of it nor the picture is read
 // back from the window. The same frames without the setting keep the copy and start from it.

@@ -38,6 +38,8 @@ class Damage {
   // time, when the screen's size changed, or when the last list was compared in another generation of the window
   // (WindowState), whose picture it no longer tells. Allocates nothing once the sizes have settled.
   std::span<const Area> Compare(const DrawList& list, glm::ivec2 screen, std::uint64_t generation = 1);
+  // The list compared last is what the window shows in that generation too, as when it was drawn again whole in it.
+  void Carry(std::uint64_t generation) { generation_ = generation; }
 
   // What each quad of the last list compared draws, with its state, in the list's order.
   std::span<const std::uint64_t> Quads() const { return quads_; }

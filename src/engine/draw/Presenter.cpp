@@ -79,6 +79,7 @@ bool Presenter::Compose(const DrawList& list) {
   const Whole why = asked ? Whole::Asked : WhyWhole(list, cover, little);
   drawn_ = {.whole = why != Whole::No, .why = why, .copiedOnto = showing_->CopiesParts(), .areas = areas.size()};
   if (drawn_.whole) {
+    ++wholeDraws_;
     DrawWhole(list, fit, cover, little);
   } else {
     drawn_.fromCopy = cover.fromCopy;
@@ -223,8 +224,14 @@ void Presenter::Present() {
   const ScreenFit fit(window, shown_->windowScale);
   draw_.Clear(*shown_, fit);
   draw_.Quads(*shown_);
+  ++wholeDraws_;
   showing_->DrewWhole(false, state_.Generation());
-  showing_->Present(window);
+  // Shown again, the window holds the list compared last in this generation too, so that a screen at rest draws
+  // nothing more; should the window have changed its size once more meanwhile, the next frame starts again.
+  if (showing_->Present(window))
+    damage_.Carry(state_.Generation());
+  else
+    Forget(Reason::Swapped);
 }
 
 }  // namespace engine

@@ -58,6 +58,8 @@ class Presenter {
     std::size_t areasMended = 0;  // Of those, the ones that drew the veil and what lies below it again to mend it.
   };
   const Drawn& LastDrawn() const { return drawn_; }
+  // How many times a frame was drawn whole, those drawn again to be shown again included.
+  std::uint64_t WholeDraws() const { return wholeDraws_; }
 
  private:
   glm::ivec2 WindowSize() const;
@@ -85,6 +87,7 @@ class Presenter {
   std::vector<DrawPlan::Part> parts_;
   const DrawList* shown_ = nullptr;  // The list of the last frame composed.
   Drawn drawn_;
+  std::uint64_t wholeDraws_ = 0;
   int tints_ = 0;
 };
 
