@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -107,6 +108,15 @@ struct Atlas {
   int nextY = kPageSide;
 };
 
+// The rows of `from` pixels at the start of rows of `to` pixels.
+template <typename T>
+std::vector<T> Widened(const std::vector<T>& kept, glm::ivec2 from, glm::ivec2 to) {
+  std::vector<T> widened(static_cast<std::size_t>(to.x) * to.y);
+  for (int row = 0; row < from.y; ++row)
+    std::copy_n(kept.begin() + std::ptrdiff_t{row} * from.x, from.x, widened.begin() + std::ptrdiff_t{row} * to.x);
+  return widened;
+}
+
 // Every texture there is, so that a device that lost them all gets each again.
 std::unordered_set<Texture*>& Living() { return Forever<std::unordered_set<Texture*>>(); }
 
@@ -114,7 +124,7 @@ std::unordered_set<Texture*>& Living() { return Forever<std::unordered_set<Textu
 Atlas& AtlasOf(Texture::Pages pages) {
   if (!graphicsDevice) pages = Texture::Pages::Letters;
   Atlas& atlas = Forever<std::array<Atlas, 2>>().at(static_cast<std::size_t>(pages));
-  atlas.kept = pages == Texture::Pages::Letters ? Texture::Kept::InMemory : Texture::Kept::InFile;
+  atlas.kept = pages == Texture::Pages::Letters ? Texture::Kept::Alpha : Texture::Kept::InFile;
   return atlas;
 }
 
@@ -130,6 +140,7 @@ Texture::Texture(int width, int height, Kept kept)
   // What the device holds before the first upload is not known.
   shown_.assign(static_cast<std::size_t>(cellWords_) * ((height + kCellSide - 1) / kCellSide), ~std::uint64_t{0});
   if (!graphicsDevice || kept == Kept::InMemory) pixels_ = Bitmap(width, height);
+  if (graphicsDevice && kept == Kept::Alpha) alpha_.assign(static_cast<std::size_t>(width) * height, 0);
   Living().insert(this);
   MakeNative();
 }
@@ -145,8 +156,8 @@ void Texture::UploadAgain() {
     if (!texture->native_ || !graphicsDevice) continue;
     SDL_DestroyTexture(texture->native_);
     texture->MakeNative();
-    if (!texture->pixels_.pixels.empty())
-      SDL_UpdateTexture(texture->native_, nullptr, texture->pixels_.pixels.data(), texture->held_.x * 4);
+    if (const std::vector<std::uint32_t> kept = texture->KeptPixels(); !kept.empty())
+      SDL_UpdateTexture(texture->native_, nullptr, kept.data(), texture->held_.x * 4);
     texture->version_ = ++lastTextureVersion;
   }
 }
@@ -167,10 +178,9 @@ void Texture::Reach(int right, int bottom) {
   // Past a quarter of its pixels a page is likely to fill: it takes them all at once, and never holds half of them
   // beside all.
   if (held.x * held.y > size_.x * size_.y / 4) held = size_;
-  std::vector<std::uint32_t> kept(static_cast<std::size_t>(held_.x) * held_.y);
-  if (!pixels_.pixels.empty()) {
-    std::memcpy(kept.data(), pixels_.pixels.data(), kept.size() * sizeof(std::uint32_t));
-  } else if (!ReadBackOf(graphicsDevice).Read(native_, kept)) {
+  std::vector<std::uint32_t> kept = KeptPixels();
+  if (kept.empty()) kept.resize(static_cast<std::size_t>(held_.x) * held_.y);
+  if (pixels_.pixels.empty() && alpha_.empty() && !ReadBackOf(graphicsDevice).Read(native_, kept)) {
     Log::Error("A page of pictures cannot grow: its pixels cannot be read back");
     return;
   }
@@ -180,10 +190,11 @@ void Texture::Reach(int right, int bottom) {
   const SDL_Rect area{0, 0, held_.x, held_.y};
   SDL_UpdateTexture(native_, &area, kept.data(), held_.x * 4);
   if (!pixels_.pixels.empty()) {
-    pixels_ = Bitmap(held.x, held.y);
-    for (int row = 0; row < held_.y; ++row)
-      std::memcpy(&pixels_.At(0, row), kept.data() + std::ptrdiff_t{row} * held_.x, sizeof(Bitmap::Pixel) * held_.x);
+    pixels_.pixels = Widened(pixels_.pixels, held_, held);
+    pixels_.width = held.x;
+    pixels_.height = held.y;
   }
+  if (!alpha_.empty()) alpha_ = Widened(alpha_, held_, held);
   held_ = held;
   uvScale_ = Vec2(size_) / Vec2(held_);
   version_ = ++lastTextureVersion;
@@ -211,6 +222,24 @@ void Texture::Upload(int x, int y, int width, int height, const void* rgba) {
     std::memcpy(&pixels_.At(x, y + row), static_cast<const Bitmap::Pixel*>(rgba) + std::ptrdiff_t{row} * width,
                 sizeof(Bitmap::Pixel) * width);
   }
+  for (int row = 0; row < height && !alpha_.empty(); ++row) {
+    const Bitmap::Pixel* line = static_cast<const Bitmap::Pixel*>(rgba) + std::ptrdiff_t{row} * width;
+    std::uint8_t* kept = &alpha_[static_cast<std::size_t>(y + row) * held_.x + x];
+    for (int column = 0; column < width; ++column) kept[column] = line[column][3];
+  }
+}
+
+std::vector<std::uint32_t> Texture::KeptPixels() const {
+  std::vector<std::uint32_t> kept;
+  if (!pixels_.pixels.empty()) {
+    kept.resize(static_cast<std::size_t>(held_.x) * held_.y);
+    std::memcpy(kept.data(), pixels_.pixels.data(), kept.size() * sizeof(std::uint32_t));
+  } else if (!alpha_.empty()) {
+    kept.reserve(alpha_.size());
+    for (const std::uint8_t alpha : alpha_)
+      kept.push_back(std::bit_cast<std::uint32_t>(Bitmap::Pixel{255, 255, 255, alpha}));
+  }
+  return kept;
 }
 
 void Texture::MarkShown(int x, int y, int width, int height, const Bitmap::Pixel* rgba) {

@@ -26,8 +26,9 @@ class Texture {
   static std::uint64_t Generation();
 
   // Whether the pixels stay in memory beside the device's, to be uploaded again when the device loses them, or are read
-  // again from their file by whoever made them. Without a device they always stay in memory.
-  enum class Kept { InMemory, InFile };
+  // again from their file by whoever made them. `Alpha` is for pictures in white, as letters are: only the alpha stays,
+  // a byte a pixel, and the pixels come back white with it. Without a device every pixel always stays in memory.
+  enum class Kept { InMemory, Alpha, InFile };
   Texture(int width, int height, Kept kept = Kept::InMemory);
   explicit Texture(const Bitmap& bitmap, Kept kept = Kept::InMemory);
   // A page of that full size, a power of two, whose pixels on the device start small and grow by powers of two as it
@@ -73,12 +74,15 @@ class Texture {
   // Marks the cells that the uploaded texels fall in: a cell that the upload covers whole shows where they do, and one
   // that it covers in part keeps its mark for the others.
   void MarkShown(int x, int y, int width, int height, const Bitmap::Pixel* rgba);
+  // The pixels kept in memory, as the device holds them, or none when they are kept in a file.
+  std::vector<std::uint32_t> KeptPixels() const;
 
   SDL_Texture* native_ = nullptr;
   glm::ivec2 size_, held_;
   Vec2 uvScale_{1};
   std::uint64_t version_;
-  Bitmap pixels_;  // As many as the device holds; none when kept in a file.
+  Bitmap pixels_;                    // As many as the device holds; none when kept in a file or as alpha.
+  std::vector<std::uint8_t> alpha_;  // Rows of as many as the device holds, when kept as alpha.
   // A bit for each cell of texels, whether any of them may be other than clear; rows of `cellWords_` words.
   std::vector<std::uint64_t> shown_;
   int cellWords_ = 0;
