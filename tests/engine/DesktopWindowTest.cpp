@@ -242,6 +242,7 @@ TEST_P(DesktopPartsTest, EveryFrameShownIsTheFrameDrawnWhole) {
     const auto fault = runs.Check(seed);
     ASSERT_FALSE(fault) << *fault;
   }
+  EXPECT_GT(runs.FramesInParts(), 0u) << "no frame was drawn in parts";
 }
 
 // At half size on both devices, and on OpenGL with the frames drawn whole swapped in whole; and, fewer of them, as the

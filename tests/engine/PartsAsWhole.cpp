@@ -111,6 +111,9 @@ std::vector<PartsAsWhole::Step> PartsAsWhole::Make(std::uint64_t seed, glm::ivec
     }
     steps.push_back(step);
   }
+  // Last, a count that changes alone: a small change, which every block can draw in parts. It draws nothing from the
+  // seed, so that the steps before it stay those that each seed has always made.
+  steps.push_back({.kind = Step::Move, .frames = 8, .movers = kCount});
   return steps;
 }
 
@@ -219,6 +222,8 @@ std::optional<std::string> PartsAsWhole::Check(std::uint64_t seed) {
   std::optional<int> differs;
   Bitmap partly;
   Play(steps, false, [&](int frame, const Bitmap& picture) {
+    // A frame that changed nothing leaves the last one's record, which the run drawn whole leaves whole.
+    if (!game_.Presenting().LastDrawn().whole) ++framesInParts_;
     if (HashOf(picture) == wholeFrames[frame]) return true;
     differs = frame;
     partly = picture;

@@ -48,6 +48,9 @@ class PartsAsWhole {
 
   // Plays the sequence of that seed both ways; answers what differed, with the seed, or nothing.
   std::optional<std::string> Check(std::uint64_t seed);
+  // How many frames of the runs in parts so far were drawn in parts: none, and the runs compared nothing but frames
+  // drawn whole.
+  std::size_t FramesInParts() const { return framesInParts_; }
 
   // What a sequence does, one step after the other, each followed by frames that move or rest.
   struct Step {
@@ -73,6 +76,7 @@ class PartsAsWhole {
   bool grows_;
   std::vector<std::string> plain_;
   glm::ivec2 window_{0};
+  std::size_t framesInParts_ = 0;
 };
 
 }  // namespace Fizzgrove

@@ -46,6 +46,7 @@ TEST_P(PartsAsWholeTest, EveryFrameShownIsTheFrameDrawnWhole) {
     const auto fault = runs.Check(seed);
     ASSERT_FALSE(fault) << *fault;
   }
+  EXPECT_GT(runs.FramesInParts(), 0u) << "no frame was drawn in parts";
 }
 
 // At half size, and as the window fits the game to a desktop of 1080 and of 768 lines.
