@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -44,6 +45,22 @@ template <class Predicate>
 Wait WaitWhile(Predicate predicate) {
   return WaitUntil([predicate] { return !predicate(); });
 }
+
+// A handle to work under way, which shares its state with whoever carries the work out; awaiting it waits until
+// Self::IsDone(). Dropping the handle does not stop the work.
+template <class Self, class State>
+class Underway {
+ public:
+  Underway() = default;
+  explicit Underway(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  Wait operator co_await() const& {
+    return WaitUntil([this] { return static_cast<const Self*>(this)->IsDone(); });
+  }
+
+ protected:
+  std::shared_ptr<State> state_;
+};
 
 namespace detail {
 template <class T>

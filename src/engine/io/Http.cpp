@@ -59,7 +59,7 @@ std::string EncodeForm(const HttpFields& form) {
 
 }  // namespace
 
-struct HttpTransfer::State {
+struct TransferState {
   HttpRequest request;
   Action<const HttpResponse&> onDone;
   HttpResponse response;  // Given out; `arriving` moves here when the answer is delivered.
@@ -96,9 +96,9 @@ struct HttpTransfer::State {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, loopback ? "http,https" : "https");
     if (loopback) Set(CURLOPT_NOPROXY, "*");
     if (loopback) Set(CURLOPT_FORBID_REUSE, 1L);
-    Set(CURLOPT_WRITEFUNCTION, &State::ReceiveBody);
+    Set(CURLOPT_WRITEFUNCTION, &TransferState::ReceiveBody);
     Set(CURLOPT_WRITEDATA, this);
-    Set(CURLOPT_HEADERFUNCTION, &State::ReceiveHeader);
+    Set(CURLOPT_HEADERFUNCTION, &TransferState::ReceiveHeader);
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_PRIVATE, this);
     if (scheme == "ftp") {
@@ -143,17 +143,17 @@ struct HttpTransfer::State {
     unsent = request.body;
     Set(CURLOPT_UPLOAD, 1L);
     Set(CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
-    Set(CURLOPT_READFUNCTION, &State::SendBody);
+    Set(CURLOPT_READFUNCTION, &TransferState::SendBody);
     Set(CURLOPT_READDATA, this);
   }
 
-  static std::size_t SendBody(char* buffer, std::size_t, std::size_t room, State* state) {
+  static std::size_t SendBody(char* buffer, std::size_t, std::size_t room, TransferState* state) {
     const std::size_t count = state->unsent.copy(buffer, room);
     state->unsent.remove_prefix(count);
     return count;
   }
 
-  static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, State* state) {
+  static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, TransferState* state) {
     if (state->arriving.body.size() + count > state->request.maxReplyBytes) {
       state->arriving.tooLarge = true;
       return 0;
@@ -162,7 +162,7 @@ struct HttpTransfer::State {
     return count;
   }
 
-  static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, State* state) {
+  static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, TransferState* state) {
     constexpr std::size_t kMaxHeaders = 500;
     const std::string_view line(bytes, count);
     auto& received = state->arriving.headers;
@@ -203,14 +203,14 @@ struct HttpTransfer::State {
 
 namespace {
 
-auto& Transfers() { return Forever<std::vector<std::shared_ptr<HttpTransfer::State>>>(); }
+auto& Transfers() { return Forever<std::vector<std::shared_ptr<TransferState>>>(); }
 
 void Perform() {
-  if (std::ranges::all_of(Transfers(), &HttpTransfer::State::HasEnded)) return;
+  if (std::ranges::all_of(Transfers(), &TransferState::HasEnded)) return;
   int count = 0;
   Curl::Get().curl_multi_perform(Multi(), &count);
   while (const CURLMsg* message = Curl::Get().curl_multi_info_read(Multi(), &count)) {
-    HttpTransfer::State* state = nullptr;
+    TransferState* state = nullptr;
     Curl::Get().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
     state->Finish(message->data.result);
   }
@@ -257,7 +257,7 @@ void HttpTransfer::Abort() const {
 namespace Http {
 
 HttpTransfer Send(HttpRequest request, Action<const HttpResponse&> onDone) {
-  const auto state = Transfers().emplace_back(std::make_shared<HttpTransfer::State>());
+  const auto state = Transfers().emplace_back(std::make_shared<TransferState>());
   state->deadline = Time::UnscaledNow() + (request.timeoutSeconds > 0 ? request.timeoutSeconds : kLongestSeconds);
   state->request = std::move(request);
   state->onDone = std::move(onDone);
@@ -280,7 +280,7 @@ void Pump(bool lockstep) {
   if (Transfers().empty()) return;
   Perform();
   if (lockstep) AwaitNewTransfers();
-  std::vector<std::shared_ptr<HttpTransfer::State>> ended;
+  std::vector<std::shared_ptr<TransferState>> ended;
   for (const auto& state : Transfers()) {
     if (!state->HasEnded() && Time::UnscaledNow() >= state->deadline) {
       state->arriving.timedOut = true;

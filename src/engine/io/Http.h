@@ -61,12 +61,10 @@ struct HttpResponse {
 };
 
 // A request under way. Awaiting it waits for its end. Dropping the handle does not stop it.
-class HttpTransfer {
+struct TransferState;
+class HttpTransfer : public Underway<HttpTransfer, TransferState> {
  public:
-  struct State;
-
-  HttpTransfer() = default;
-  explicit HttpTransfer(std::shared_ptr<State> state) : state_(std::move(state)) {}
+  using Underway::Underway;
 
   bool IsDone() const;
   float Progress() const;
@@ -75,13 +73,6 @@ class HttpTransfer {
   std::string TakeBody() const;
   // Ends it as a connection error, without its callback.
   void Abort() const;
-
-  Wait operator co_await() const& {
-    return WaitUntil([this] { return IsDone(); });
-  }
-
- private:
-  std::shared_ptr<State> state_;
 };
 
 // Only https leaves the machine; plain http is for loopback. Certificates are verified, and every request ends, on a

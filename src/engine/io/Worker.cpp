@@ -24,7 +24,7 @@ using Patience = std::optional<std::chrono::steady_clock::duration>;
 
 }  // namespace
 
-struct Job::State {
+struct JobState {
   std::function<void()> work;
   std::vector<Log::Line> lines;
   // `done` is set under the worker's lock; until then `lines` are the worker's, and after it the main thread's.
@@ -36,7 +36,7 @@ namespace {
 // Made once and never destroyed, so that a job still under way at the program's end finds it.
 class WorkerThread {
  public:
-  void Add(std::shared_ptr<Job::State> job) {
+  void Add(std::shared_ptr<JobState> job) {
     const std::lock_guard lock(lock_);
     if (!started_) std::thread(&WorkerThread::Work, this).detach();
     started_ = true;
@@ -44,12 +44,12 @@ class WorkerThread {
     changed_.notify_all();
   }
 
-  bool IsDone(const Job::State& job) {
+  bool IsDone(const JobState& job) {
     const std::lock_guard lock(lock_);
     return job.done;
   }
 
-  void Settle(const Job::State& job, Patience patience) {
+  void Settle(const JobState& job, Patience patience) {
     std::unique_lock lock(lock_);
     const auto isOver = [&] { return job.done || held_; };
     if (patience) {
@@ -66,7 +66,7 @@ class WorkerThread {
   }
 
  private:
-  static void Carry(Job::State& job) {
+  static void Carry(JobState& job) {
     Log::KeepOnThisThread(&job.lines);
     try {
       std::exchange(job.work, {})();
@@ -82,7 +82,7 @@ class WorkerThread {
     std::unique_lock lock(lock_);
     while (true) {
       changed_.wait(lock, [this] { return !jobs_.empty() && !held_; });
-      const std::shared_ptr<Job::State> job = std::move(jobs_.front());
+      const std::shared_ptr<JobState> job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
       Carry(*job);
@@ -94,7 +94,7 @@ class WorkerThread {
 
   std::mutex lock_;
   std::condition_variable changed_;
-  std::deque<std::shared_ptr<Job::State>> jobs_;
+  std::deque<std::shared_ptr<JobState>> jobs_;
   bool started_ = false, held_ = false;
 };
 
@@ -116,7 +116,7 @@ void Job::Tell() const {
 namespace Worker {
 
 Job Run(std::function<void()> work) {
-  const auto state = std::make_shared<Job::State>();
+  const auto state = std::make_shared<JobState>();
   state->work = std::move(work);
   Forever<WorkerThread>().Add(state);
   return Job(state);

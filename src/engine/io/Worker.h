@@ -10,12 +10,10 @@ namespace engine {
 // Work done beside the frame, on one thread of its own, one job after another in the order given. A job must touch
 // only what it holds, and must not hold the last reference to anything of the game's. What it logs is kept, and
 // written on the main thread by Tell(). Leaving the program does not wait for a job under way.
-class Job {
+struct JobState;
+class Job : public Underway<Job, JobState> {
  public:
-  struct State;
-
-  Job() = default;
-  explicit Job(std::shared_ptr<State> state) : state_(std::move(state)) {}
+  using Underway::Underway;
 
   bool IsDone() const;
   // Waits for it on this thread as long as a frame can afford: until it ends in lockstep, so that a run stays the same
@@ -23,13 +21,6 @@ class Job {
   void Settle() const;
   // Once it is done, writes what it logged, in order, and only once. On the main thread.
   void Tell() const;
-
-  Wait operator co_await() const& {
-    return WaitUntil([this] { return IsDone(); });
-  }
-
- private:
-  std::shared_ptr<State> state_;
 };
 
 namespace Worker {
