@@ -2,7 +2,7 @@
 
 #include "frame/scenes/SceneControlManager.h"
 #include "play/GameMain.h"
-#include "play/popups/LevelPopup.h"
+#include "play/popups/LevelLossPopup.h"
 #include "support/Driver.h"
 #include "ui/PopupManager.h"
 
@@ -75,8 +75,8 @@ void ShowTemplate(Driver& game, const Arguments& arguments) {
   stage = SceneObject::Create("Stage");
   stage->Add<Canvas>()->depth = kDepth;
   const Ref<SceneObject> shown = Instantiate(Phrase(arguments), stage);
-  // A level's popups read the level in play as they start: without one there is nothing for them to show.
-  if (!GameMain::main && shown->GetInChildren<LevelPopup>(true)) {
+  // The popups of a level lost or left read the level in play as they start: without one there is nothing to show.
+  if (!GameMain::main && shown->GetInChildren<LevelLossPopup>(true)) {
     Destroy(stage);
     throw DriveError(fmt::format("{} is a popup of a level: start one first (level N)", Phrase(arguments)));
   }

@@ -43,9 +43,14 @@ TEST_F(Driving, TheLobbyVerbTakesTheFreeBoxOfAHardLevelsFirstClear) {
 // A level's popups read the level in play as they start; shown from the lobby, they crashed the driver.
 TEST_F(Driving, TheShowVerbRefusesALevelsPopupOutsideALevelAndShowsItInOne) {
   game.Run("lobby");
-  for (const char* popup : {"PopupGameQuit", "PopupGameOver", "PopupGameFail"}) {
+  for (const char* popup : {"PopupGameQuit", "PopupGameOver", "PopupGameOverCollectInfo"}) {
     SCOPED_TRACE(popup);
     EXPECT_THROW(game.Run(fmt::format("show {}", popup)), DriveError);
+  }
+  // Those that read no level in play show from the lobby as before.
+  for (const char* popup : {"PopupGameStart", "PopupGameClearNew", "PopupGameFail"}) {
+    SCOPED_TRACE(popup);
+    EXPECT_NO_THROW(game.Run(fmt::format("show {}", popup)));
   }
   EXPECT_NE(game.Run("screen").find("Daily"), std::string::npos) << "the lobby goes on";
   game.Run("level 1");
